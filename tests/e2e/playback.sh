@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# zuk plays for real: a tagged MP3 given on the command line goes through the wrapper (title,
+# artist, album and comment written into it), the window is titled with the path, and the
+# position moves; a path with "&", a quote, "<", a blank and Japanese works; a list given on
+# the command line plays its entries in order; the speed changes how long a clip takes.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+new_app "$1"
+media="$work/a&b \"c\" <d> 曲"
+mkdir -p "$media"
+
+tone() {  # tone FILE SECONDS [ffmpeg options...]: a sine tone
+  local file=$1 seconds=$2
+  shift 2
+  ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=$seconds" "$@" "$file"
+}
+tone "$media/song.mp3" 30 -metadata title=Title1 -metadata artist=Artist1 -metadata album=Album1 \
+  -metadata comment=Comment1 -id3v2_version 0 -write_id3v1 1
+for i in 1 2 3; do tone "$media/clip$i.wav" 1; done
+tone "$media/two.wav" 2
+
+# start_zuk ARGS...: starts zuk and sets pid and main (its window, found by its first title).
+start_zuk() {
+  "$app/zuk" "$@" >>"$work/zuk.log" 2>&1 &
+  pid=$!
+  main=$(wait_window '^Tavrin MediaPlayer$|- Tavrin MediaPlayer$') || { cat "$work/zuk.log" >&2; fail "no main window"; }
+}
+end_zuk() { press_until_exit "$pid" "$main" ctrl+x || { cat "$work/zuk.log" >&2; fail "zuk failed"; }; }
+
+# wait_title REGEX [SECONDS]: waits until the main window's title matches.
+wait_title() {
+  for _ in $(seq $(( ${2:-15} * 10 ))); do
+    [[ "$(window_name "$main")" =~ $1 ]] && return 0
+    sleep 0.1
+  done
+  fail "the title stayed [$(window_name "$main")], expected /$1/"
+}
+
+# A tagged MP3 through the wrapper, in a folder whose name the wrapper writes unescaped.
+start_zuk "$media/song.mp3"
+wait_title "^$(printf '%s' "$media/song.mp3" | sed 's/[][\.*^$]/\\&/g') - Tavrin MediaPlayer\$"
+wrapper="$XDG_RUNTIME_DIR/zuk/zuk1.asx"
+expected=$(printf '<ASX version = "3.0">\r\n<title>Album1</title>\r\n<entry>\r\n<title>Title1</title>\r\n<author>Artist1</author>\r\n<copyright>Comment1</copyright>\r\n<Ref href = "%s" />\r\n</entry>\r\n</asx>\r\n' "$media/song.mp3")
+[ "$(cat "$wrapper")" = "$expected" ] || fail "the wrapper holds [$(cat "$wrapper")]"
+# The position moves: the control's time display changes between two pictures of the window.
+sleep 1
+import -window "$main" "$work/a.png"
+sleep 1.5
+import -window "$main" "$work/b.png"
+changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+[ "${changed%% *}" != 0 ] || fail "nothing on the window changed while playing"
+# The clip panel makes the control, and so the fitted window, taller.
+before=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
+focus "$main"
+xdotool key ctrl+c
+sleep 1
+after=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
+[ "$after" -gt "$before" ] || fail "the clip panel did not grow the window ($before -> $after)"
+[ -n "${ZUK_SHOTS:-}" ] && import -window "$main" "$ZUK_SHOTS/clip_panel.png"
+end_zuk
+[ "$(cat "$app/zuk.zul")" = "$media/song.mp3"$'\r' ] || fail "the playlist saved [$(cat "$app/zuk.zul")]"
+
+# A list on the command line: its three clips play in order, the title following each one.
+printf '%s\r\n' "$media/clip1.wav" "$media/clip2.wav" "$media/clip3.wav" >"$work/three.m3u"
+start_zuk "$work/three.m3u"
+for i in 1 2 3; do wait_title "clip$i\\.wav - Tavrin MediaPlayer\$" 10; done
+end_zuk
+
+# Speed: a 2-second clip followed by another; how long until the next title, at speeds 1 and
+# 0.5 (the deferred start adds one second to both). Reported, not asserted: the machine is shared.
+printf '%s\r\n' "$media/two.wav" "$media/clip1.wav" >"$work/two.m3u"
+span() {
+  start_zuk "$work/two.m3u"
+  wait_title 'two\.wav - Tavrin MediaPlayer$' 10
+  local t0
+  t0=$(date +%s.%N)
+  wait_title 'clip1\.wav - Tavrin MediaPlayer$' 20
+  awk -v a="$(date +%s.%N)" -v b="$t0" 'BEGIN { print a - b - 1 }'
+  end_zuk
+}
+normal=$(span)
+printf '"Slider1.Value",5\r\n' >"$app/zuk.ini"
+slow=$(span)
+grep -q '"Slider1.Value",5' "$app/zuk.ini" || fail "the speed was not kept"
+awk -v s="$slow" -v n="$normal" 'BEGIN { printf "speed 0.5 took %.2f s against %.2f s at speed 1: ratio %.2f\n", s, n, s / n }'
