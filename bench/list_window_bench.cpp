@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/qt/list_window_view.h"
-#include "platform/qt/qt_platform.h"
 #include "player/program.h"
 #include "playlist/list_commands.h"
 #include "playlist/list_file.h"
+#include "qt/list_window_view.h"
+#include "qt/qt_platform.h"
 #include "support/fake_player.h"
 #include "support/scripted_dialogs.h"
 

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "platform/mpv/mpv_player.h"
+#include "mpv/mpv_player.h"
 
 namespace {
 

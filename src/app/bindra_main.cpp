@@ -2,13 +2,13 @@
 // classes.reg in the user's configuration folder, over the file types the system knows.
 #include <QApplication>
 
-#include "assoc/form1.h"
+#include "assoc/association_dialog.h"
 #include "platform/classes_registry.h"
 #include "platform/mime_types.h"
 #include "platform/paths.h"
-#include "platform/qt/form1_view.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/registry_file.h"
+#include "qt/association_dialog_view.h"
+#include "qt/qt_platform.h"
 
 int main(int, char** argv) {
     // The tool takes no arguments.

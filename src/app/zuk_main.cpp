@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/mpv/mpv_player.h"
+#include "mpv/mpv_player.h"
 #include "platform/paths.h"
-#include "platform/qt/folda_set_view.h"
-#include "platform/qt/help_view.h"
-#include "platform/qt/list_window_view.h"
-#include "platform/qt/main_window_view.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/remote_window_view.h"
-#include "platform/qt/timer_driver.h"
 #include "player/program.h"
 #include "player/startup.h"
+#include "qt/about_window_view.h"
+#include "qt/folder_add_settings_view.h"
+#include "qt/list_window_view.h"
+#include "qt/main_window_view.h"
+#include "qt/qt_platform.h"
+#include "qt/remote_window_view.h"
+#include "qt/timer_driver.h"
 
 namespace {
 

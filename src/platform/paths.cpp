@@ -54,7 +54,7 @@ std::string SettingsFolder(const std::string& appFolder) {
     const std::string ini = appFolder + "zuk.ini";
     if (::access(appFolder.c_str(), W_OK) == 0 || ::access(ini.c_str(), F_OK) == 0)
         return appFolder;
-    const std::string folder = UserConfigFolder();
+    std::string folder = UserConfigFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;

@@ -20,7 +20,7 @@ using Tail = std::array<char, kTailSize>;
 
 // The INFO region of a RIFF-MP3 file is its whole audio, so it is scanned in blocks of this
 // size rather than read whole: memory stays at one block whatever the file's size.
-constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 // Entry identifiers are four bytes, each followed by a four-byte size and the text.
 constexpr std::size_t kIdLength = 4;
 constexpr std::size_t kEntryHeaderLength = 8;

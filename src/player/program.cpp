@@ -9,7 +9,7 @@
 #include "player/menu_commands.h"
 #include "player/startup.h"
 #include "playlist/adding_entries.h"
-#include "playlist/folda_set.h"
+#include "playlist/folder_add_settings.h"
 #include "playlist/list_commands.h"
 #include "playlist/list_file_commands.h"
 #include "playlist/transport_bar.h"

@@ -3,14 +3,14 @@
 #include <random>
 #include <string>
 
-#include "about/help_window.h"
+#include "about/about_window.h"
 #include "platform/dialogs.h"
 #include "platform/player_control.h"
 #include "platform/shell.h"
 #include "platform/window_ops.h"
 #include "playback/player_events.h"
 #include "player/main_window.h"
-#include "playlist/folda_set_window.h"
+#include "playlist/folder_add_settings_window.h"
 #include "playlist/list_window.h"
 #include "remote/remote_window.h"
 

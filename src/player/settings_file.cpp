@@ -32,7 +32,7 @@ std::string Boolean(bool on) {
 std::optional<bool> ToBool(const SettingsValue& v) {
     if (const bool* b = std::get_if<bool>(&v.value)) return *b;
     if (const double* d = std::get_if<double>(&v.value)) return *d != 0;
-    const std::string& text = std::get<std::string>(v.value);
+    const auto& text = std::get<std::string>(v.value);
     if (EqualIgnoringCase(text, "true")) return true;
     if (EqualIgnoringCase(text, "false")) return false;
     return std::nullopt;
@@ -88,7 +88,7 @@ Key SliderKey(const char* name, Slider& s) {
             }};
 }
 
-Key CheckKey(const char* name, CheckBox& c, std::function<void()> after = {}) {
+Key CheckKey(const char* name, CheckBox& c, const std::function<void()>& after = {}) {
     return {name, [&c] { return std::to_string(c.value()); },
             [&c, after](const SettingsValue& v) {
                 const auto n = ToInteger(v, 0, 1);
@@ -99,8 +99,8 @@ Key CheckKey(const char* name, CheckBox& c, std::function<void()> after = {}) {
             }};
 }
 
-Key TextKey(std::string name, std::function<const std::string&()> get,
-            std::function<void(std::string)> set) {
+Key TextKey(std::string name, const std::function<const std::string&()>& get,
+            const std::function<void(std::string)>& set) {
     return {std::move(name), [get] { return Quoted(get()); },
             [set](const SettingsValue& v) {
                 set(ToText(v));

@@ -72,6 +72,7 @@ void AddFolderCommand(Program& p) {
 std::vector<FolderListing> SubFolda(Program& p, const std::string& folder) {
     std::vector<FolderListing> folders = WalkFolders(folder, ListBox::kMaxEntries);
     std::vector<std::string> paths;
+    paths.reserve(folders.size());
     for (const FolderListing& f : folders) paths.push_back(f.path);
     p.List.List2.clear();
     p.List.List2.addMany(std::move(paths));

@@ -86,7 +86,7 @@ class FolderWalk {
         seen_.insert({st.st_dev, st.st_ino});
         // Depth first with an explicit stack, so that a deep tree cannot overflow the call stack.
         std::vector<std::pair<std::vector<std::string>, std::size_t>> stack;
-        stack.push_back({visit(folder), 0});
+        stack.emplace_back(visit(folder), 0);
         while (!stack.empty() && table_.size() < max_) {
             auto& [folders, next] = stack.back();
             if (next == folders.size()) {
@@ -94,7 +94,7 @@ class FolderWalk {
                 continue;
             }
             const std::string sub = std::move(folders[next++]);
-            stack.push_back({visit(sub), 0});
+            stack.emplace_back(visit(sub), 0);
         }
         return std::move(table_);
     }

@@ -1,4 +1,4 @@
-#include "platform/mpv/engine_target.h"
+#include "mpv/engine_target.h"
 
 #include <gtest/gtest.h>
 

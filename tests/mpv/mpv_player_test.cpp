@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/qt/twips.h"
 #include "player_harness.h"
+#include "qt/twips.h"
 
 namespace zuk::test {
 namespace {
@@ -128,7 +128,7 @@ std::pair<double, double> ChannelLevels(const std::string& path) {
         left += double(samples[2 * i]) * samples[2 * i];
         right += double(samples[2 * i + 1]) * samples[2 * i + 1];
     }
-    const double n = double(frames - from);
+    const auto n = double(frames - from);
     return {std::sqrt(left / n) / 32768.0, std::sqrt(right / n) / 32768.0};
 }
 

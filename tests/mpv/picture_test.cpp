@@ -12,12 +12,12 @@
 #include <memory>
 #include <set>
 
-#include "platform/mpv/mpv_player.h"
-#include "platform/qt/main_window_view.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/twips.h"
+#include "mpv/mpv_player.h"
 #include "player/program.h"
 #include "player_harness.h"
+#include "qt/main_window_view.h"
+#include "qt/qt_platform.h"
+#include "qt/twips.h"
 
 namespace zuk::test {
 namespace {

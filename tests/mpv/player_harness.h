@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mpv/mpv_player.h"
+#include "mpv/mpv_player.h"
 #include "support/temp_dir.h"
 
 namespace zuk::test {

@@ -156,7 +156,7 @@ TEST(MediaInfo, DataThatDoesNotFitLeavesFieldsEmpty) {
 // The region is scanned in blocks of 64 KiB: identifiers and texts that straddle a block
 // boundary, and a text longer than a block, must come out whole.
 TEST(MediaInfo, LargeRegionsAcrossScanBlocks) {
-    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlock = std::size_t{64} * 1024;
     const std::string longText(100'000, 'L');
     std::vector<Case> cases;
     for (std::size_t at = kBlock - 8; at <= kBlock + 1; ++at) {

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,7 +153,7 @@ TEST(SettingsBadInput, EachBadRecordIsSkippedAndTheRestKept) {
         {"check box value out of 0 and 1", "\"Check5.Value\",7\r\n", ""},
         {"neither boolean", "\"Option2.Value\",maybe\r\n", ""},
         {"unknown key", "\"Unknown.Key\",1\r\n", ""},
-        {"a 1 MB line", "\"Text1.Text\",\"" + std::string(1 << 20, '9') + "\"\r\n", ""},
+        {"a 1 MB line", R"("Text1.Text",")" + std::string(1 << 20, '9') + "\"\r\n", ""},
         {"NUL bytes", std::string("\"Check5\0.Value\",1\r\n", 19), ""},
         {"invalid UTF-8", "\"Slider1.Value\",\xff\xfe\r\n", ""},
         {"blank lines", "\r\n\r\n", "\r\n"},

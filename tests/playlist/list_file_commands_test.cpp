@@ -17,7 +17,7 @@ TEST(ListFileCommands, LoadReplacesTheListByTheEntryReadingRule) {
     const std::string file = t.f.dir.write("mix.m3u",
                                            "#EXTM3U\r\n#EXTINF:215,Artist - Title\r\n\"/m/a, "
                                            "b.mp3\"\r\n/m/x,y/z.mp3\r\n\r\n/m/last.avi");
-    t.f.dialogs.fileAnswers.push_back(file);
+    t.f.dialogs.fileAnswers.emplace_back(file);
     t.w.mnuListLoad.click();
 
     ASSERT_EQ(t.f.dialogs.openRequests.size(), 1u);
@@ -43,7 +43,7 @@ TEST(ListFileCommands, LoadThatFailsEndsQuietly) {
 
     // A file that cannot be read: the list was already cleared; list play and the count
     // display are left as they were.
-    t.f.dialogs.fileAnswers.push_back(t.f.dir.file("missing.zul"));
+    t.f.dialogs.fileAnswers.emplace_back(t.f.dir.file("missing.zul"));
     t.w.mnuListLoad.click();
     EXPECT_TRUE(t.list.empty());
     EXPECT_EQ(t.f.main().Check1.value(), 0);
@@ -53,7 +53,7 @@ TEST(ListFileCommands, LoadThatFailsEndsQuietly) {
 
 TEST(ListFileCommands, SaveWritesEveryEntryWithCrLf) {
     ListFixture t({"/m/曲.mp3", "", "/m/a,b/c.avi"});
-    t.f.dialogs.fileAnswers.push_back(t.f.dir.file("out"));  // no extension is added
+    t.f.dialogs.fileAnswers.emplace_back(t.f.dir.file("out"));  // no extension is added
     t.w.mnuListSave.click();
     ASSERT_EQ(t.f.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(t.f.dialogs.saveRequests[0].filter,
@@ -62,14 +62,14 @@ TEST(ListFileCommands, SaveWritesEveryEntryWithCrLf) {
     EXPECT_EQ(t.f.dir.read("out"), "/m/曲.mp3\r\n\r\n/m/a,b/c.avi\r\n");
 
     // The comma splits the entry when the list comes back.
-    t.f.dialogs.fileAnswers.push_back(t.f.dir.file("out"));
+    t.f.dialogs.fileAnswers.emplace_back(t.f.dir.file("out"));
     t.w.mnuListLoad.click();
     EXPECT_EQ(t.list.texts(), (Entries{"/m/曲.mp3", "", "/m/a", "b/c.avi"}));
 
     t.w.mnuListNew.click();
     EXPECT_TRUE(t.list.empty());
     EXPECT_EQ(t.f.main().Label4.caption(), "/0");
-    t.f.dialogs.fileAnswers.push_back(t.f.dir.file("out"));
+    t.f.dialogs.fileAnswers.emplace_back(t.f.dir.file("out"));
     t.w.mnuListSave.click();
     EXPECT_EQ(t.f.dir.read("out"), "");
 }
@@ -77,7 +77,7 @@ TEST(ListFileCommands, SaveWritesEveryEntryWithCrLf) {
 TEST(ListFileCommands, SaveThatFailsKeepsTheListAndTheOldFile) {
     ListFixture t({"/m/a.avi"});
     t.w.mnuListSave.click();  // Cancel
-    t.f.dialogs.fileAnswers.push_back(t.f.dir.file("no/such/folder/l.zul"));
+    t.f.dialogs.fileAnswers.emplace_back(t.f.dir.file("no/such/folder/l.zul"));
     t.w.mnuListSave.click();
     EXPECT_EQ(t.list.texts(), (Entries{"/m/a.avi"}));
     EXPECT_EQ(t.f.dialogs.saveRequests.size(), 2u);

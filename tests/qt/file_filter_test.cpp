@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 namespace zuk {
 namespace {

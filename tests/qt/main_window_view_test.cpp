@@ -10,10 +10,10 @@
 #include <QSlider>
 #include <cstdlib>
 
-#include "platform/qt/main_window_view.h"
-#include "platform/qt/qt_platform.h"
 #include "player/main_window.h"
+#include "qt/main_window_view.h"
 #include "qt/offscreen_app.h"
+#include "qt/qt_platform.h"
 
 namespace zuk {
 namespace {

@@ -12,7 +12,7 @@ inline QApplication& OffscreenApp() {
     static char name[] = "view_test";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(argc, argv);
+    static auto* app = new QApplication(argc, argv);
     return *app;
 }
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/remote_window_view.h"
 #include "qt/offscreen_app.h"
+#include "qt/qt_platform.h"
+#include "qt/remote_window_view.h"
 #include "remote/remote_window.h"
 
 namespace zuk {
@@ -25,7 +25,7 @@ TEST(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
     };
     model.show();
     app.processEvents();
-    QPushButton* ten = test::FindByText<QPushButton>(view, "10");
+    auto* ten = test::FindByText<QPushButton>(view, "10");
     ASSERT_NE(ten, nullptr);
     QTest::mouseClick(ten, Qt::LeftButton, Qt::ControlModifier);
     QTest::mouseClick(ten, Qt::LeftButton);

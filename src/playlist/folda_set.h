@@ -1,9 +1,0 @@
-#pragma once
-
-namespace zuk {
-
-class Program;
-
-void WireFoldaSet(Program& p);
-
-}  // namespace zuk
