@@ -13,6 +13,7 @@
 #include "qt/folder_add_settings_view.h"
 #include "qt/list_window_view.h"
 #include "qt/main_window_view.h"
+#include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
 #include "qt/timer_driver.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     const std::string commandLine = CommandLineText(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    QApplication::setWindowIcon(zuk::ProgramIcon());
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
 
