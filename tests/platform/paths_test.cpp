@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/paths.h"
 #include "support/temp_dir.h"
@@ -98,6 +100,22 @@ TEST(Paths, SettingsFolderFallsBackToTheUserConfigFolder) {
     EXPECT_EQ(SettingsFolder(dir.path()), dir.path());  // writable program folder
     EXPECT_EQ(SettingsFolder(dir.path() + "missing/"), dir.path() + "config/zuk/");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "config/zuk"));
+}
+
+TEST(Paths, DesktopBaseFoldersFollowTheirVariablesOrTheirDefaults) {
+    ScopedEnv home("HOME", "/home/u");
+    {
+        ScopedEnv data("XDG_DATA_HOME", "relative/share");  // ignored: not absolute
+        ScopedEnv config("XDG_CONFIG_HOME", "/c");
+        EXPECT_EQ(DataHome(), "/home/u/.local/share/");
+        EXPECT_EQ(ConfigHome(), "/c/");
+    }
+    {
+        ScopedEnv dirs("XDG_DATA_DIRS", "/a::relative:/b/");
+        EXPECT_EQ(SystemDataFolders(), (std::vector<std::string>{"/a/", "/b/"}));
+    }
+    ScopedEnv dirs("XDG_DATA_DIRS", "");
+    EXPECT_EQ(SystemDataFolders(), (std::vector<std::string>{"/usr/local/share/", "/usr/share/"}));
 }
 
 }  // namespace
