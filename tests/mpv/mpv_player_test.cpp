@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <QTest>
 
 #include "player_harness.h"
 #include "qt/twips.h"
@@ -249,10 +252,17 @@ TEST(MpvPlayer, FilesGivenBackToBackWithoutWaitingPlayTheLastOneWithItsOwnDurati
     // Five rounds of twenty loads; the late events of the nineteen before (loaded, ended,
     // failed) must neither ready nor stop the last one.
     for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 19; ++i) h.player->setFileName(files[(i + round) % 3]);
+        // Between the loads the engine runs on while the UI thread is busy, so the events of
+        // one load are still waiting when the next is given.
+        for (int i = 0; i < 19; ++i) {
+            h.player->setFileName(files[(i + round) % 3]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(i % 4 * 10));
+        }
         h.log.events.clear();
         h.player->setFileName(last);
         ASSERT_TRUE(WaitFor([&] { return !h.log.only("ready").empty(); })) << round;
+        EXPECT_NEAR(h.player->duration(), 3.0, 0.05) << round;
+        QTest::qWait(300);
         EXPECT_EQ(h.player->fileName(), last);
         EXPECT_NEAR(h.player->duration(), 3.0, 0.05) << round;
         EXPECT_EQ(h.player->playState(), PlayState::Playing) << round;
