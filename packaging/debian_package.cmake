@@ -24,8 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic, media-types")
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "media player with a Japanese user interface")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-zuk plays audio and video files through libmpv. It keeps a playlist of up to
+# The summary is the Description's first line; this text follows it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "zuk plays audio and video files through libmpv. It keeps a playlist of up to
 32,767 entries in its own .zul list files and reads .m3u lists, repeats files
 and lists, plays in random order, changes speed, volume and balance, skips and
 repeats sections from a small remote window, and shows the title, artist,

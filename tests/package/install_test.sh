@@ -33,6 +33,11 @@ echo "depends: $(dpkg-deb -f "$deb" Depends)"
 echo "lintian:"
 lintian --fail-on error "$deb" | sed 's/^/  /' || fail "lintian reports errors"
 
+# icon_names: how often the hicolor theme's cache (binary, made where GTK is installed) holds
+# the name "zuk".
+icon_cache=/usr/share/icons/hicolor/icon-theme.cache
+icon_names() { { grep -aoP 'zuk\x00' "$icon_cache" 2>/dev/null || true; } | wc -l; }
+icon_names_before=$(icon_names)
 apt-get install -y -qq "$PWD/$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "apt-get install"; }
 files=$(dpkg-query -L zuk)
 
@@ -50,19 +55,21 @@ grep -q '^Exec=/usr/bin/zuk ' /usr/share/applications/zuk.desktop || fail "the m
 [ "$(man -L ja -w bindra)" = /usr/share/man/ja/man1/bindra.1.gz ] || fail "man finds no Japanese bindra(1)"
 
 # The file types the package defines, in the system's MIME database; the menu entry in the
-# desktop's cache of handlers when it names types. Both caches are rebuilt by the triggers of
-# the packages that own them, at installation and at removal.
+# desktop's cache of handlers when it names types; the icon in the theme's cache. The caches
+# are rebuilt by the triggers of the packages that own them, at installation and at removal.
 mime_types=$(sed -n 's/.*<mime-type[^>]*type="\([^"]*\)".*/\1/p' /usr/share/mime/packages/zuk.xml)
 [ -n "$mime_types" ] || fail "zuk.xml defines no file type"
 for type in $mime_types; do
   [ -f "/usr/share/mime/$type.xml" ] || fail "the MIME database does not know $type"
 done
+[ ! -f "$icon_cache" ] || [ "$(icon_names)" -gt "$icon_names_before" ] || fail "the icon cache does not know zuk"
 handles_types=$(grep -c '^MimeType=' /usr/share/applications/zuk.desktop || true)
 if [ "$handles_types" != 0 ]; then
   grep -q 'zuk\.desktop' /usr/share/applications/mimeinfo.cache || fail "mimeinfo.cache does not name zuk.desktop"
 fi
 
-./scripts/with-display.sh tests/package/run_installed.sh "$work"
+# A display of its own: the user nobody may not reach the caller's.
+env -u DISPLAY -u WAYLAND_DISPLAY ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh tests/package/run_installed.sh "$work"
 [ ! -e /usr/bin/zuk.ini ] && [ ! -e /usr/bin/zuk.zul ] || fail "zuk wrote into /usr/bin"
 
 apt-get remove --purge -y -qq zuk >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "apt-get remove --purge"; }
@@ -76,5 +83,6 @@ done <<<"$files"
 for type in $mime_types; do
   [ ! -e "/usr/share/mime/$type.xml" ] || fail "the MIME database still knows $type"
 done
+[ "$(icon_names)" = "$icon_names_before" ] || fail "the icon cache still knows zuk"
 ! grep -qs 'zuk\.desktop' /usr/share/applications/mimeinfo.cache || fail "mimeinfo.cache still names zuk.desktop"
 echo "install, run and removal: passed"
