@@ -22,6 +22,8 @@ packages=(
   ffmpeg mpv hyperfine
   # remaking the tagged media fixtures of tests/playback
   lame id3tool
+  # building and checking the Debian package (dpkg-shlibdeps reads the binaries with file)
+  dpkg-dev file lintian desktop-file-utils
 )
 
 missing=()
@@ -40,5 +42,5 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt-get update -qq -o DPkg::Lock::Timeout=600
+apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "${missing[@]}" >/dev/null
