@@ -9,6 +9,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6opengl6-dev libgl-dev libegl-dev
   libmpv-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # pressing keys as a keyboard would, for the benchmarks that time windows
+  libxtst-dev
   # running and testing under a virtual display
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # the system's table of file types (/etc/mime.types), which bindra links from

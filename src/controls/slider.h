@@ -33,7 +33,10 @@ class Slider : public Control {
         if (assign(value_, clamp(v))) run(onChange);
     }
     const Range& range() const { return range_; }
+    // The player's clock sets the seek bar's maximum on every tick: an unchanged one tells
+    // nobody, or the view would repaint the slider twenty times a second.
     void setMax(std::int32_t max) {
+        if (max == range_.max) return;
         range_.max = max;
         range_.min = std::min(range_.min, max);
         changed();

@@ -35,7 +35,8 @@ class FlagSelectionModel : public QItemSelectionModel {
             before_.assign(static_cast<std::size_t>(count), 0);
         } else if (!(command & Current) || std::ssize(before_) != count) {
             before_.resize(static_cast<std::size_t>(count));
-            for (int i = 0; i < count; ++i) before_[static_cast<std::size_t>(i)] = static_cast<char>(box_.selected(i));
+            for (int i = 0; i < count; ++i)
+                before_[static_cast<std::size_t>(i)] = static_cast<char>(box_.selected(i));
         }
         std::vector<char> next = before_;
         for (const QItemSelectionRange& range : selection) {
@@ -160,7 +161,7 @@ ListBoxView::ListBoxView(ListBox& box, QWidget* parent)
     Keep(this, box.observeChanges([this](const ListBox::Change& c) { applyChange(c); }));
     Keep(this, box.observe([this] { updateItemSize(); }));
 
-    textWidth_ = widestText(0, box.count() - 1);
+    widenFor(0, box.count() - 1);
     updateItemSize();
     pushCurrent();
 }
@@ -217,6 +218,15 @@ void ListBoxView::resizeEvent(QResizeEvent* event) {
     updateItemSize();
 }
 
+void ListBoxView::showEvent(QShowEvent* event) {
+    if (unmeasured_) {
+        unmeasured_ = false;
+        textWidth_ = std::max(textWidth_, widestText(0, box_.count() - 1));
+        updateItemSize();
+    }
+    QListView::showEvent(event);
+}
+
 void ListBoxView::applyChange(const ListBox::Change& change) {
     using Kind = ListBox::Change::Kind;
     switch (change.kind) {
@@ -229,10 +239,13 @@ void ListBoxView::applyChange(const ListBox::Change& change) {
         case Kind::Reset:
             // A reset follows a clear or the removal of entries: the widest entry can only
             // have narrowed, and the old width (a little spare room to scroll) saves measuring.
-            if (box_.empty()) textWidth_ = 0;
+            if (box_.empty()) {
+                textWidth_ = 0;
+                unmeasured_ = false;
+            }
             break;
         case Kind::Inserted:
-            textWidth_ = std::max(textWidth_, widestText(change.first, change.last));
+            widenFor(change.first, change.last);
             break;
         case Kind::Removed:
             break;
@@ -283,6 +296,15 @@ int ListBoxView::widestText(int first, int last) const {
         widest =
             std::max(widest, metrics.horizontalAdvance(ToQt(texts[static_cast<std::size_t>(row)])));
     return widest;
+}
+
+// Widens the rows for entries first..last, now when the view is shown, else when it next is.
+void ListBoxView::widenFor(int first, int last) {
+    if (first > last) return;
+    if (isVisible())
+        textWidth_ = std::max(textWidth_, widestText(first, last));
+    else
+        unmeasured_ = true;
 }
 
 // Every row is as high as the style makes a line of text and as wide as the widest of: the

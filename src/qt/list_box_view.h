@@ -47,18 +47,24 @@ class ListBoxView : public QListView {
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void applyChange(const ListBox::Change& change);
     void pushCurrent();
     void takeCurrent(const QModelIndex& current);
     int widestText(int first, int last) const;
+    void widenFor(int first, int last);
     void updateItemSize();
 
     ListBox& box_;
     ListBoxModel* model_;
     bool syncing_ = false;  // set while the current entry is being brought in step
     int textWidth_ = 0;     // the widest entry seen, in pixels
+    // Entries were added while the view was hidden and are not measured yet: shaping text
+    // costs a font lookup and a layout each, which a list window the user never opens (and a
+    // full default list at start-up) should not pay.
+    bool unmeasured_ = false;
     QPersistentModelIndex pressed_;
     // What a Ctrl press did to the pressed entry; a Ctrl drag does the same to the others.
     QItemSelectionModel::SelectionFlag ctrlDrag_ = QItemSelectionModel::Select;

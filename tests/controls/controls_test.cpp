@@ -54,15 +54,21 @@ TEST(Controls, SelectingAnOptionDeselectsItsGroupAndOnlySelectionClicks) {
 
 TEST(Controls, ObserversSeeChangesUntilTheirSubscriptionEnds) {
     CheckBox check;
-    int seen = 0;
+    Slider slider{{0, 10, 1, 5, 1}, 8};
+    int seen = 0, slid = 0;
     {
         Subscription s = check.observe([&] { ++seen; });
+        Subscription t = slider.observe([&] { ++slid; });
         check.setValue(1);
         check.setCaption("x");
         check.setCaption("x");
+        slider.setMax(10);  // unchanged: a view would repaint for nothing
+        slider.setMax(5);   // the range and the clamped value
     }
     check.setValue(0);
     EXPECT_EQ(seen, 2);
+    EXPECT_EQ(slid, 2);
+    EXPECT_EQ(slider.value(), 5);
 }
 
 TEST(Controls, WindowCloseRequestMayBeCancelled) {

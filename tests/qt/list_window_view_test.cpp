@@ -168,6 +168,19 @@ TEST_F(ViewFixture, LongPathsScrollSideways) {
     EXPECT_GE(listView->horizontalScrollBar()->maximum(), wide - listView->viewport()->width());
 }
 
+// A hidden list window measures no entries (a full default list is read at every start); it
+// widens its rows for what was added meanwhile when it is shown.
+TEST_F(ViewFixture, EntriesAddedWhileHiddenAreMeasuredWhenShown) {
+    t.w.hide();
+    t.list.add("/m/" + std::string(300, 'x') + ".avi");
+    QCoreApplication::processEvents();
+    const int wide = listView->fontMetrics().horizontalAdvance(QString(300, 'x'));
+    EXPECT_LT(listView->sizeHintForIndex(index(50)).width(), wide);
+    t.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_GE(listView->sizeHintForIndex(index(50)).width(), wide);
+}
+
 TEST_F(ViewFixture, DoubleClickPlaysTheEntryThroughTheModel) {
     click(7);  // a double-click's first press selects the entry
     QTest::mouseDClick(listView->viewport(), Qt::LeftButton, {},
