@@ -53,6 +53,11 @@ class Program {
     std::string AsxFolder;                        // the wrapper files' folder, ending with "/"
     std::mt19937 Random{std::random_device{}()};  // random list order; seeded once
 
+    // Told of each event of the player control after the windows have handled it.
+    [[nodiscard]] Subscription observePlayerEvents(std::function<void(PlayerEvent)> fn) {
+        return playerEvents_.observe(std::move(fn));
+    }
+
   private:
     PlayerEventHandler playerEvents_{*this};
 };
