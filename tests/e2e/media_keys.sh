@@ -81,7 +81,7 @@ pc volume 0.5
 eventually 0.500000 pc volume
 dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zuk /org/mpris/MediaPlayer2 \
   org.freedesktop.DBus.Properties.Set string:org.mpris.MediaPlayer2.Player string:Rate variant:double:1.5 >/dev/null
-eventually 1.5 get org.mpris.MediaPlayer2.zuk org.mpris.MediaPlayer2.Player Rate
+eventually "double 1.5" get org.mpris.MediaPlayer2.zuk org.mpris.MediaPlayer2.Player Rate
 grep -q 'Volume' "$work/signals.log" || fail "no PropertiesChanged for the volume"
 
 # Next and previous through the list; the MP3's clip information is the metadata.
