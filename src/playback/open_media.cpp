@@ -30,7 +30,7 @@ bool IsWrapperFile(std::string_view mediaFile, const std::string& asxFolder) {
 }
 
 std::string PlayingPath(const Program& p) {
-    std::string file = p.platform.player.fileName();
+    const std::string file = p.platform.player.fileName();
     return IsWrapperFile(file, p.AsxFolder) ? p.WrappedFile : file;
 }
 

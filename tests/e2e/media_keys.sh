@@ -29,6 +29,14 @@ eventually() {
   cat "$work/zuk.log" >&2
   fail "'$*' gave [$got], expected [$expected]"
 }
+# settled COMMAND...: what the command prints once it prints something (10 s at most).
+settled() {
+  local out
+  for _ in $(seq 100); do
+    out=$("$@" 2>/dev/null) && [ -n "$out" ] && { echo "$out"; return 0; }
+    sleep 0.1
+  done
+}
 # call SERVICE METHOD: a method of the root interface.
 call() {
   dbus-send --session --print-reply --dest="$1" /org/mpris/MediaPlayer2 "org.mpris.MediaPlayer2.$2" >/dev/null
@@ -90,7 +98,8 @@ eventually two.wav pc metadata xesam:title
 wait_title 'two\.wav - Tavrin MediaPlayer$'
 pc next
 eventually "日本の歌|歌手|アルバム|コメント" pc metadata --format '{{xesam:title}}|{{xesam:artist}}|{{xesam:album}}|{{xesam:comment}}'
-within 29000000 31000000 "$(pc metadata mpris:length)" || fail "length $(pc metadata mpris:length)"
+length=$(settled pc metadata mpris:length)  # once the duration is known
+within 29000000 31000000 "$length" || fail "length [$length]"
 pc previous
 eventually two.wav pc metadata xesam:title
 
