@@ -6,12 +6,13 @@
 
 namespace zuk {
 
-void PlayerEventHandler::openStateChange(int, int) {
+void PlayerEventHandler::openStateChange(int oldState, int newState) {
     MainWindow& m = p_.Main;
     for (Frame* f : {&m.Frame1, &m.Frame2, &m.Frame3, &m.Frame4, &m.Frame5}) f->setVisible(true);
     PlayerControl& player = p_.platform.player;
     player.setVisible(true);
     m.setCaption(PlayingPath(p_) + " - Tavrin MediaPlayer");
+    if (oldState == OpenState::Opening && newState == OpenState::Closed) OpenFailed(p_);
     handled_.notify(PlayerEvent::OpenState);
 }
 

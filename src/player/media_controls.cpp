@@ -7,7 +7,6 @@
 #include "playback/open_media.h"
 #include "playback/play_sequencing.h"
 #include "player/program.h"
-#include "player/startup.h"
 
 namespace zuk {
 namespace {
@@ -193,17 +192,19 @@ void MediaControls::quit() {
     p_.Main.mnuFileEnd.click();
 }
 
-std::vector<std::string> MediaMimeTypes(const SystemFileTypes& types) {
-    std::vector<std::string> extensions(std::begin(kDefaultFolderAddExtensions),
-                                        std::end(kDefaultFolderAddExtensions));
-    extensions.emplace_back("zul");  // the association tool's twenty: the list files too
-    std::vector<std::string> found;
-    for (const std::string& ext : extensions) {
-        const auto it = types.find("." + ext);
-        if (it != types.end() && std::find(found.begin(), found.end(), it->second) == found.end())
-            found.push_back(it->second);
+std::vector<std::string> DesktopEntryMimeTypes(std::string_view entry) {
+    constexpr std::string_view kKey = "\nMimeType=";
+    const std::size_t at = entry.find(kKey);
+    if (at == std::string_view::npos) return {};
+    std::string_view list = entry.substr(at + kKey.size());
+    list = list.substr(0, list.find('\n'));
+    std::vector<std::string> types;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        if (end > start) types.emplace_back(list.substr(start, end - start));
+        start = end + 1;
     }
-    return found;
+    return types;
 }
 
 }  // namespace zuk

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/observers.h"
-#include "platform/classes_registry.h"
 #include "playback/media_info.h"
 
 namespace zuk {
@@ -92,8 +92,7 @@ class MediaControls {
     std::vector<Subscription> watching_;
 };
 
-// The file types of the media the player is linked with (the association tool's twenty
-// extensions) as the system's table names them, each once, in the extensions' order.
-std::vector<std::string> MediaMimeTypes(const SystemFileTypes& types);
+// The file types a desktop entry says its program opens: its "MimeType=" list, in order.
+std::vector<std::string> DesktopEntryMimeTypes(std::string_view entry);
 
 }  // namespace zuk

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/mime_types.h"
+#include "assoc/desktop_data.h"
 #include "player/media_controls.h"
 #include "qt/bindings.h"
 
@@ -10,7 +10,8 @@ namespace zuk {
 
 MprisRoot::MprisRoot(QObject* parent, MediaControls& controls, QWidget& mainWindow)
     : QDBusAbstractAdaptor(parent), controls_(controls), mainWindow_(mainWindow) {
-    for (const std::string& type : MediaMimeTypes(ReadMimeTypes(kSystemMimeTypes)))
+    // The types the desktop entry declares.
+    for (const std::string& type : DesktopEntryMimeTypes(kDesktopEntryTemplate))
         mimeTypes_ << ToQt(type);
 }
 

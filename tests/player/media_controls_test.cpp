@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/mime_types.h"
+#include "assoc/desktop_data.h"
 #include "playback/open_media.h"
 #include "playlist/list_commands.h"
 #include "support/program_fixture.h"
@@ -286,18 +286,16 @@ TEST_F(Desktop, OpenIsTheCommandLinesOpen) {
     EXPECT_EQ(f.player.file, "/m/new.avi");
 }
 
-TEST(MediaMimeTypes, TheSystemsTypesOfTheTwentyExtensionsEachOnce) {
-    const SystemFileTypes types = ParseMimeTypes(
-        "audio/mpeg mp2 mp3\n"
-        "audio/x-wav wav\n"
-        "video/mpeg mpeg mpg mpe\n"
-        "text/plain txt\n"
-        "application/x-zuk-list zul\n"
-        "audio/mpegurl m3u\n");
-    EXPECT_EQ(MediaMimeTypes(types),
-              (std::vector<std::string>{"audio/x-wav", "video/mpeg", "audio/mpeg",
-                                        "application/x-zuk-list"}));
-    EXPECT_TRUE(MediaMimeTypes({}).empty());
+TEST(DesktopEntryMimeTypes, TheMimeTypeListInOrder) {
+    EXPECT_EQ(DesktopEntryMimeTypes("[Desktop Entry]\nName=x\nMimeType=audio/mpeg;;video/mpeg;"
+                                    "audio/x-zuk-playlist\nIcon=zuk\n"),
+              (std::vector<std::string>{"audio/mpeg", "video/mpeg", "audio/x-zuk-playlist"}));
+    EXPECT_TRUE(DesktopEntryMimeTypes("[Desktop Entry]\nName=x\n").empty());
+    EXPECT_TRUE(DesktopEntryMimeTypes("[Desktop Entry]\nMimeType=").empty());
+    // The entry the desktop gets names the twenty extensions' types.
+    const auto types = DesktopEntryMimeTypes(kDesktopEntryTemplate);
+    EXPECT_EQ(types.size(), 16u);
+    EXPECT_EQ(types.back(), "audio/x-zuk-playlist");
 }
 
 }  // namespace
