@@ -13,6 +13,8 @@ packages=(
   libxtst-dev
   # running and testing under a virtual display
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
+  # a private session bus for the desktop media-control tests, and the client they drive zuk with
+  dbus-daemon dbus-bin playerctl
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
   # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and

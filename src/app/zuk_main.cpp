@@ -9,12 +9,14 @@
 #include "mpv/mpv_player.h"
 #include "platform/local_path.h"
 #include "platform/paths.h"
+#include "player/media_controls.h"
 #include "player/program.h"
 #include "player/startup.h"
 #include "qt/about_window_view.h"
 #include "qt/folder_add_settings_view.h"
 #include "qt/list_window_view.h"
 #include "qt/main_window_view.h"
+#include "qt/mpris_service.h"
 #include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
     for (zuk::Timer* t : {&program.Main.Timer1, &program.Main.Timer2, &program.Main.ScreenTime,
                           &program.Remote.Timer1})
         new zuk::TimerDriver(*t, &app);
+
+    zuk::MediaControls mediaControls(program);
+    const auto mediaService = zuk::PublishMediaControls(mediaControls, mainView);
 
     zuk::Startup(program, commandLine);
     program.Main.show();

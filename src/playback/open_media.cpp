@@ -29,6 +29,11 @@ bool IsWrapperFile(std::string_view mediaFile, const std::string& asxFolder) {
            EqualIgnoringCase(mediaFile, asxFolder + "zuk2.asx");
 }
 
+std::string PlayingPath(const Program& p) {
+    const std::string file = p.platform.player.fileName();
+    return IsWrapperFile(file, p.AsxFolder) ? p.WrappedFile : file;
+}
+
 std::string AsxWrapperText(const MediaInfo& info, const std::string& path) {
     std::string text;
     const auto line = [&text](std::string_view a, std::string_view b = {},

@@ -28,4 +28,8 @@ bool NamesWrappedMedia(std::string_view path);
 // ignored).
 bool IsWrapperFile(std::string_view mediaFile, const std::string& asxFolder);
 
+// The path the player plays: WrappedFile while it holds one of the wrapper files, else its
+// media file.
+std::string PlayingPath(const Program& p);
+
 }  // namespace zuk

@@ -34,10 +34,14 @@ void Previous(Program& p) {
     p.Main.Timer2.start();
 }
 
+bool AtLastEntry(const Program& p) {
+    return EqualIgnoringCase(p.Main.Text2.text(), ListLengthText(p));
+}
+
 void Next(Program& p) {
     MainWindow& m = p.Main;
     const std::string length = ListLengthText(p);
-    if (EqualIgnoringCase(m.Text2.text(), length)) {
+    if (AtLastEntry(p)) {
         if (!m.Check2.ticked()) return;  // the last entry has ended: play ends
         m.Text2.setText("1");
         m.Timer2.start();
@@ -88,6 +92,16 @@ void Synchronise(Program& p) {
 }
 
 }  // namespace
+
+bool PreviousStartsAnEntry(const Program& p) {
+    return p.Main.Command4.enabled() && !p.List.List1.empty();
+}
+
+bool NextStartsAnEntry(const Program& p) {
+    if (!p.Main.Command5.enabled() || p.List.List1.empty()) return false;
+    if (AtLastEntry(p)) return p.Main.Check2.ticked();
+    return ListPosition(p) < LeadingNumber(ListLengthText(p));
+}
 
 void AdvanceList(Program& p) {
     MainWindow& m = p.Main;

@@ -18,6 +18,12 @@ void ReadyStateChange(Program& p, int state);
 void OpenFailed(Program& p);
 void PositionChange(Program& p);
 
+// Whether the previous and next buttons (Command4, Command5) lead to an entry: they are
+// enabled (list play is on) and the list has entries; next not from the last entry unless the
+// list repeats (Check2). Previous at the first entry starts it again.
+bool PreviousStartsAnEntry(const Program& p);
+bool NextStartsAnEntry(const Program& p);
+
 // Previous/next, the deferred start (Timer2), the list position Text2 and the synchronisation
 // tick (Timer1) of the main window.
 void WirePlaySequencing(Program& p);

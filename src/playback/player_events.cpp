@@ -11,22 +11,24 @@ void PlayerEventHandler::openStateChange(int oldState, int newState) {
     for (Frame* f : {&m.Frame1, &m.Frame2, &m.Frame3, &m.Frame4, &m.Frame5}) f->setVisible(true);
     PlayerControl& player = p_.platform.player;
     player.setVisible(true);
-    const std::string file = player.fileName();
-    m.setCaption((IsWrapperFile(file, p_.AsxFolder) ? p_.WrappedFile : file) +
-                 " - Tavrin MediaPlayer");
+    m.setCaption(PlayingPath(p_) + " - Tavrin MediaPlayer");
     if (oldState == OpenState::Opening && newState == OpenState::Closed) OpenFailed(p_);
+    handled_.notify(PlayerEvent::OpenState);
 }
 
 void PlayerEventHandler::playStateChange(int oldState, int newState) {
     PlayStateChange(p_, oldState, newState);
+    handled_.notify(PlayerEvent::PlayState);
 }
 
 void PlayerEventHandler::positionChange(double, double) {
     PositionChange(p_);
+    handled_.notify(PlayerEvent::PositionJump);
 }
 
 void PlayerEventHandler::readyStateChange(int state) {
     ReadyStateChange(p_, state);
+    handled_.notify(PlayerEvent::ReadyState);
 }
 
 }  // namespace zuk

@@ -58,6 +58,11 @@ class Program {
     bool SkippingDeadEntries = false;
     bool DeadEntryPending = false;
 
+    // Told of each event of the player control after the windows have handled it.
+    [[nodiscard]] Subscription observePlayerEvents(std::function<void(PlayerEvent)> fn) {
+        return playerEvents_.observe(std::move(fn));
+    }
+
   private:
     PlayerEventHandler playerEvents_{*this};
 };

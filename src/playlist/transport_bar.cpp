@@ -11,8 +11,7 @@ namespace {
 
 // The entry the player holds: the wrapped path while it plays one of the wrapper files.
 int PlayingEntry(const Program& p) {
-    const std::string file = p.platform.player.fileName();
-    const std::string& key = IsWrapperFile(file, p.AsxFolder) ? p.WrappedFile : file;
+    const std::string key = PlayingPath(p);
     const auto& texts = p.List.List1.texts();
     const auto it = std::find(texts.begin(), texts.end(), key);
     return it == texts.end() ? -1 : static_cast<int>(it - texts.begin());
@@ -32,11 +31,12 @@ void MarkPlayingEntry(Program& p) {
 void PlayCurrentEntry(Program& p) {
     PlayerControl& player = p.platform.player;
     const ListBox& list = p.List.List1;
-    // Without a current entry there is nothing to open; a loaded file still resumes.
+    // Without a current entry there is nothing to open; a loaded file still resumes. A
+    // wrapped entry is compared with the path it wraps, not with the wrapper's name: opening it
+    // again would start a paused song over instead of resuming it.
     if (const int current = list.currentIndex(); current != -1) {
         const std::string& entry = list.text(current);
-        if (entry != player.fileName() || player.playState() == PlayState::Closed)
-            OpenMedia(p, entry);
+        if (entry != PlayingPath(p) || player.playState() == PlayState::Closed) OpenMedia(p, entry);
     }
     const int state = player.playState();
     if (state == PlayState::Stopped || state == PlayState::Paused) player.play();

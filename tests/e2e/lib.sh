@@ -91,3 +91,35 @@ press_until_window() {
   done
   return 1
 }
+
+# tone FILE SECONDS [ffmpeg options...]: a sine tone.
+tone() {
+  local file=$1 seconds=$2
+  shift 2
+  ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=$seconds" "$@" "$file"
+}
+
+# start_zuk ARGS...: starts "$app/zuk" (see new_app), its output going to "$work/zuk.log", and
+# sets pid and main (its window, found by its first title).
+start_zuk() {
+  "$app/zuk" "$@" >>"$work/zuk.log" 2>&1 &
+  pid=$!
+  main=$(wait_window '^Tavrin MediaPlayer$|- Tavrin MediaPlayer$' "$pid") || { cat "$work/zuk.log" >&2; fail "no main window"; }
+}
+end_zuk() { press_until_exit "$pid" "$main" ctrl+x || { cat "$work/zuk.log" >&2; fail "zuk failed"; }; }
+
+# wait_title REGEX [SECONDS]: waits until the main window's title matches.
+wait_title() {
+  for _ in $(seq $(( ${2:-15} * 10 ))); do
+    [[ "$(window_name "$main")" =~ $1 ]] && return 0
+    sleep 0.1
+  done
+  fail "the title stayed [$(window_name "$main")], expected /$1/"
+}
+
+# in_session_bus "$0" "$@": runs the calling script again inside a session bus of its own
+# (dbus-run-session), which ends with it; does nothing when already inside.
+in_session_bus() {
+  [ -n "${ZUK_OWN_SESSION_BUS:-}" ] && return 0
+  ZUK_OWN_SESSION_BUS=1 exec dbus-run-session -- "$@"
+}

@@ -9,33 +9,11 @@ new_app "$1"
 media="$work/a&b \"c\" <d> 曲"
 mkdir -p "$media"
 
-tone() {  # tone FILE SECONDS [ffmpeg options...]: a sine tone
-  local file=$1 seconds=$2
-  shift 2
-  ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=$seconds" "$@" "$file"
-}
 tone "$media/song.mp3" 30 -id3v2_version 0
 id3tool -t Title1 -r Artist1 -a Album1 -n Comment1 "$media/song.mp3"
 ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x480:rate=25:duration=30 -pix_fmt yuv420p "$media/video.mp4"
 for i in 1 2 3; do tone "$media/clip$i.wav" 1; done
 tone "$media/two.wav" 2
-
-# start_zuk ARGS...: starts zuk and sets pid and main (its window, found by its first title).
-start_zuk() {
-  "$app/zuk" "$@" >>"$work/zuk.log" 2>&1 &
-  pid=$!
-  main=$(wait_window '^Tavrin MediaPlayer$|- Tavrin MediaPlayer$' "$pid") || { cat "$work/zuk.log" >&2; fail "no main window"; }
-}
-end_zuk() { press_until_exit "$pid" "$main" ctrl+x || { cat "$work/zuk.log" >&2; fail "zuk failed"; }; }
-
-# wait_title REGEX [SECONDS]: waits until the main window's title matches.
-wait_title() {
-  for _ in $(seq $(( ${2:-15} * 10 ))); do
-    [[ "$(window_name "$main")" =~ $1 ]] && return 0
-    sleep 0.1
-  done
-  fail "the title stayed [$(window_name "$main")], expected /$1/"
-}
 
 # A tagged MP3 through the wrapper, in a folder whose name the wrapper writes unescaped.
 start_zuk "$media/song.mp3"

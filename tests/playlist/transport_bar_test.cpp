@@ -43,19 +43,25 @@ TEST(TransportBar, PlayOpensOnlyWhatThePlayerDoesNotHold) {
     }
 }
 
-TEST(TransportBar, PlayOnAWrappedEntryReopensItAndMarksTheWrappedFile) {
+TEST(TransportBar, PlayOnTheWrappedEntryResumesItAndMarksTheWrappedFile) {
     ListFixture t({"/m/x.avi", "/m/song.mp3", "/m/song.mp3"});
     t.list.setCurrentIndex(2);
     t.w.Command5.click();
-    const std::string wrapper = t.f.runtime + "zuk/zuk1.asx";
-    EXPECT_EQ(t.f.player.file, wrapper);
-    t.f.player.state = PlayState::Playing;
-    // The entry never equals the wrapper's name, so a second play opens it again.
+    EXPECT_EQ(t.f.player.file, t.f.runtime + "zuk/zuk1.asx");
+    // The player holds the wrapper, whose name no entry has: the entry is compared with the
+    // path it wraps, so a paused song resumes where it stood instead of starting over.
+    t.f.player.state = PlayState::Paused;
+    t.f.player.position = 12;
     t.w.Command5.click();
-    EXPECT_EQ(t.f.player.file, t.f.runtime + "zuk/zuk2.asx");
-    EXPECT_EQ(t.f.player.calls("setFileName").size(), 2u);
+    EXPECT_EQ(t.f.player.calls("setFileName").size(), 1u);
+    EXPECT_EQ(t.f.player.calls("play").size(), 1u);
+    EXPECT_EQ(t.f.player.position, 12);
     EXPECT_EQ(t.selected(), (std::vector<int>{1}));  // the first entry equal to the wrapped path
     EXPECT_EQ(t.f.main().Text2.text(), "2");
+    // Another entry is opened, as always.
+    t.list.setCurrentIndex(0);
+    t.w.Command5.click();
+    EXPECT_EQ(t.f.player.file, "/m/x.avi");
 }
 
 TEST(TransportBar, PlayWithoutAMatchingEntryPointsPastTheEnd) {

@@ -1,0 +1,210 @@
+#include "player/media_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "playback/open_commands.h"
+#include "playback/open_media.h"
+#include "playback/play_sequencing.h"
+#include "player/program.h"
+
+namespace zuk {
+namespace {
+
+constexpr double kMicroseconds = 1e6;
+
+std::int64_t ToMicroseconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return 0;
+    return std::llround(seconds * kMicroseconds);
+}
+
+// The text after the last "/" (a path's or a URL's last part), or the whole text when that is
+// empty.
+std::string LastPart(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.empty() ? path : name;
+}
+
+}  // namespace
+
+MediaControls::MediaControls(Program& p) : p_(p) {
+    watch();
+}
+
+// The controls the getters read, and the player's events. Views observe the same controls;
+// each of them runs at most its own handler, never one of ours.
+void MediaControls::watch() {
+    MainWindow& m = p_.Main;
+    const auto changed = [this] { changed_.notify(); };
+    for (Control* c :
+         std::initializer_list<Control*>{&m.Slider1, &m.Slider3, &m.Check1, &m.Check2, &m.Text2,
+                                         &m.Label4, &m.Command4, &m.Command5})
+        watching_.push_back(c->observe(changed));
+    watching_.push_back(
+        p_.List.List1.observeChanges([changed](const ListBox::Change&) { changed(); }));
+    watching_.push_back(p_.observePlayerEvents([this](PlayerEvent e) {
+        if (e == PlayerEvent::PositionJump) jumped_.notify(positionUs());
+        changed_.notify();
+    }));
+}
+
+PlaybackStatus MediaControls::status() const {
+    switch (p_.platform.player.playState()) {
+        case PlayState::Playing:
+            return PlaybackStatus::Playing;
+        case PlayState::Paused:
+            return PlaybackStatus::Paused;
+        default:
+            return PlaybackStatus::Stopped;
+    }
+}
+
+std::int64_t MediaControls::positionUs() const {
+    const PlayerControl& player = p_.platform.player;
+    if (player.playState() == PlayState::Closed) return 0;
+    return ToMicroseconds(player.currentPosition());
+}
+
+double MediaControls::rate() const {
+    return p_.Main.Slider1.value() / 10.0;
+}
+
+double MediaControls::minimumRate() const {
+    return p_.Main.Slider1.range().min / 10.0;
+}
+
+double MediaControls::maximumRate() const {
+    return p_.Main.Slider1.range().max / 10.0;
+}
+
+double MediaControls::volume() const {
+    const Slider& s = p_.Main.Slider3;
+    return static_cast<double>(s.value() - s.range().min) / (s.range().max - s.range().min);
+}
+
+bool MediaControls::canGoNext() const {
+    return NextStartsAnEntry(p_);
+}
+
+bool MediaControls::canGoPrevious() const {
+    return PreviousStartsAnEntry(p_);
+}
+
+bool MediaControls::canPlay() const {
+    return !p_.List.List1.empty() || canPause();
+}
+
+bool MediaControls::canPause() const {
+    return p_.platform.player.playState() != PlayState::Closed;
+}
+
+bool MediaControls::canSeek() const {
+    return canPause() && p_.platform.player.duration() > 0;
+}
+
+const Track& MediaControls::track() {
+    const PlayerControl& player = p_.platform.player;
+    if (player.playState() == PlayState::Closed) {
+        track_ = {};
+        trackFile_.clear();
+        return track_;
+    }
+    // Each opening of a wrapped file has a wrapper name of its own, so the same song played
+    // again is a new track too.
+    if (const std::string file = player.fileName(); file != trackFile_) {
+        trackFile_ = file;
+        const std::string path = PlayingPath(p_);
+        const bool wrapped = path != file;
+        track_ = {++openings_, path, wrapped ? ReadMediaInfo(path) : MediaInfo{}, 0};
+        if (track_.info.Title.empty()) track_.info.Title = LastPart(path);
+    }
+    track_.lengthUs = ToMicroseconds(player.duration());
+    return track_;
+}
+
+void MediaControls::play() {
+    p_.List.Command5.click();
+}
+
+void MediaControls::pause() {
+    p_.List.Command6.click();
+}
+
+void MediaControls::playPause() {
+    if (status() == PlaybackStatus::Playing) {
+        pause();
+    } else {
+        play();
+    }
+}
+
+void MediaControls::stop() {
+    p_.List.Command7.click();
+}
+
+void MediaControls::next() {
+    if (canGoNext()) p_.Main.Command5.click();
+}
+
+void MediaControls::previous() {
+    if (canGoPrevious()) p_.Main.Command4.click();
+}
+
+void MediaControls::seekBy(std::int64_t offsetUs) {
+    if (!canSeek()) return;
+    PlayerControl& player = p_.platform.player;
+    const double target = player.currentPosition() + static_cast<double>(offsetUs) / kMicroseconds;
+    if (target > player.duration()) return next();
+    player.setCurrentPosition(std::max(0.0, target));
+}
+
+void MediaControls::setPosition(std::int64_t positionUs) {
+    if (!canSeek() || positionUs < 0 || positionUs > ToMicroseconds(p_.platform.player.duration()))
+        return;
+    p_.platform.player.setCurrentPosition(static_cast<double>(positionUs) / kMicroseconds);
+}
+
+void MediaControls::setRate(double rate) {
+    if (std::isnan(rate)) return;
+    if (rate <= 0) return pause();
+    const double tenths = std::clamp(rate, minimumRate(), maximumRate()) * 10;
+    p_.Main.Slider1.setValue(static_cast<std::int32_t>(std::lround(tenths)));
+}
+
+void MediaControls::setVolume(double volume) {
+    if (std::isnan(volume)) return;
+    Slider& s = p_.Main.Slider3;
+    const double span = s.range().max - s.range().min;
+    s.setValue(s.range().min +
+               static_cast<std::int32_t>(std::lround(std::clamp(volume, 0.0, 1.0) * span)));
+}
+
+void MediaControls::open(const std::string& path) {
+    CommandOpen(p_, path);
+}
+
+void MediaControls::raise() {
+    if (p_.Main.state() == WindowState::Minimized) p_.Main.setState(WindowState::Normal);
+    p_.Main.show();
+}
+
+void MediaControls::quit() {
+    p_.Main.mnuFileEnd.click();
+}
+
+std::vector<std::string> DesktopEntryMimeTypes(std::string_view entry) {
+    constexpr std::string_view kKey = "\nMimeType=";
+    const std::size_t at = entry.find(kKey);
+    if (at == std::string_view::npos) return {};
+    std::string_view list = entry.substr(at + kKey.size());
+    list = list.substr(0, list.find('\n'));
+    std::vector<std::string> types;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        if (end > start) types.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return types;
+}
+
+}  // namespace zuk

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/observers.h"
+#include "playback/media_info.h"
+
+namespace zuk {
+
+class Program;
+
+enum class PlaybackStatus { Playing, Paused, Stopped };
+
+// The medium the player holds, as the desktop's media controls show it.
+struct Track {
+    int number = 0;    // counts the media opened since start-up; 0: nothing open
+    std::string path;  // the list entry it came from: a path or a stream URL
+    MediaInfo info;    // the clip information of a wrapped file; the title falls back to the
+                       // file name
+    std::int64_t lengthUs = 0;
+};
+
+// What the desktop's media controls (panel, media keys, lock screen) read of the player and
+// do with it. Every action is the procedure a user's click runs, so nothing behaves
+// differently from the windows: play, pause and stop are the list window's transport bar,
+// next and previous the main window's list-play buttons, rate and volume move their sliders.
+// Times are microseconds.
+class MediaControls {
+  public:
+    explicit MediaControls(Program& p);
+    MediaControls(const MediaControls&) = delete;
+    MediaControls& operator=(const MediaControls&) = delete;
+
+    PlaybackStatus status() const;
+    std::int64_t positionUs() const;
+    double rate() const;    // the speed slider's factor
+    double volume() const;  // the volume slider's place, 0 (its lowest) to 1 (full)
+    double minimumRate() const;
+    double maximumRate() const;
+    bool canGoNext() const;
+    bool canGoPrevious() const;
+    bool canPlay() const;
+    bool canPause() const;
+    bool canSeek() const;
+    // Reads the clip information once per opened medium.
+    const Track& track();
+
+    void play();
+    void pause();
+    void playPause();
+    void stop();
+    void next();
+    void previous();
+    // Relative to the position; back past the start goes to 0, on past the end to the next
+    // entry.
+    void seekBy(std::int64_t offsetUs);
+    // Ignored outside the track.
+    void setPosition(std::int64_t positionUs);
+    // Through the speed slider (in tenths, within its range); 0 or less pauses.
+    void setRate(double rate);
+    // Through the volume slider; values outside 0..1 are taken as the nearest end.
+    void setVolume(double volume);
+    // What the command line opens: a media file or stream, or a list file.
+    void open(const std::string& path);
+    // Shows the main window, back from minimised.
+    void raise();
+    // The shutdown of the File menu's end command, saving as always.
+    void quit();
+
+    // Told whenever anything the getters read may have changed (often several times for one
+    // change: callers compare), and after every jump of the position, with the new position.
+    [[nodiscard]] Subscription observeChanges(std::function<void()> fn) {
+        return changed_.add(std::move(fn));
+    }
+    [[nodiscard]] Subscription observeJumps(std::function<void(std::int64_t)> fn) {
+        return jumped_.add(std::move(fn));
+    }
+
+  private:
+    void watch();
+
+    Program& p_;
+    Track track_;
+    int openings_ = 0;
+    std::string trackFile_;  // the player's media file that track_ describes
+    Observers<> changed_;
+    Observers<std::int64_t> jumped_;
+    std::vector<Subscription> watching_;
+};
+
+// The file types a desktop entry says its program opens: its "MimeType=" list, in order.
+std::vector<std::string> DesktopEntryMimeTypes(std::string_view entry);
+
+}  // namespace zuk
