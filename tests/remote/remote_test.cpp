@@ -22,7 +22,8 @@ TEST_F(Remote, SkipsByTheCaptionButNeverBackToOrBeforeTheStart) {
         double position;
         int button;
         double after;
-    } cases[] = {{3.0, 4, 3.0}, {5.5, 4, 0.5}, {0, 0, 5.0}, {58, 3, 88}, {10, 7, 10}, {31, 7, 1}};
+    } cases[] = {{3.0, 4, 3.0}, {5.5, 4, 0.5}, {5.0, 4, 5.0}, {0, 0, 5.0},
+                 {58, 3, 88},   {10, 7, 10},   {31, 7, 1}};
     for (const Case& c : cases) {
         f.player.position = c.position;
         r().Command1[c.button].click();
@@ -94,6 +95,26 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     f.player.position = 12.02;
     f.clock.advance(10);
     EXPECT_DOUBLE_EQ(f.player.position, 5.26);
+}
+
+// "ここまで" takes the end; with section play ticked the section starts over at once. "クリア"
+// sets both bounds back to 0.
+TEST_F(Remote, EndButtonRestartsATickedSectionAndClearResetsBoth) {
+    r().Text1.setText("2.5");
+    for (const bool ticked : {false, true}) {
+        r().Check1.setValue(ticked ? 1 : 0);
+        f.player.position = 7.126;
+        f.player.log.clear();
+        r().Command3.click();
+        EXPECT_EQ(r().Text2.text(), "7.13") << ticked;
+        EXPECT_EQ(f.player.calls("setCurrentPosition"),
+                  ticked ? std::vector<std::string>{"setCurrentPosition 2.5"}
+                         : std::vector<std::string>{})
+            << ticked;
+    }
+    r().Command4.click();
+    EXPECT_EQ(r().Text1.text(), "0");
+    EXPECT_EQ(r().Text2.text(), "0");
 }
 
 TEST_F(Remote, InvalidSectionsDoNothing) {
