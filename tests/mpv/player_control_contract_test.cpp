@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     PlayerControl, Contract,
     ::testing::Values([] { return std::unique_ptr<Subject>(std::make_unique<RealControl>()); },
                       [] { return std::unique_ptr<Subject>(std::make_unique<FakeControl>()); }),
-    [](const ::testing::TestParamInfo<Contract::ParamType>& info) {
-        return info.index == 0 ? std::string("Libmpv") : std::string("Fake");
+    [](const ::testing::TestParamInfo<Contract::ParamType>& param) {
+        return param.index == 0 ? std::string("Libmpv") : std::string("Fake");
     });
 
 }  // namespace

@@ -198,10 +198,11 @@ TEST_F(Sequencing, SynchronisationMovesTheListSliderAndFollowsFullScreen) {
 // list is shown through the menu.
 TEST_F(Sequencing, SynchronisationMovesTheSliderOnlyThroughItsGates) {
     startList(2);
+    const int initialMax = f.list().Slider1.range().max;
     f.player.length = 125.7;
     f.player.position = 1.9;
     f.clock.advance(1000);
-    EXPECT_EQ(f.list().Slider1.range().max, 0);
+    EXPECT_EQ(f.list().Slider1.range().max, initialMax);
     EXPECT_EQ(f.list().Slider1.value(), 0);
     f.player.position = 2.1;
     f.clock.advance(1000);
