@@ -84,9 +84,11 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     f.player.position = 12.01;
     f.player.log.clear();
     f.clock.advance(10);
-    ASSERT_GE(f.player.log.size(), 2u);
-    EXPECT_EQ(f.player.log[0], "stop");
-    EXPECT_EQ(f.player.log[1], "setCurrentPosition 12");
+    // The stop's own play-state event runs in between (the picture size is applied again).
+    std::vector<std::string> moves;
+    for (const std::string& call : f.player.log)
+        if (call == "stop" || call.starts_with("setCurrentPosition")) moves.push_back(call);
+    EXPECT_EQ(moves, (std::vector<std::string>{"stop", "setCurrentPosition 12"}));
     EXPECT_EQ(f.main().Text2.text(), "2");  // the list moves on as at the end of a file
     f.clock.advance(1000);
     EXPECT_EQ(f.player.file, "/m/b.avi");
