@@ -13,7 +13,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_sup
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 unset DISPLAY WAYLAND_DISPLAY
 log=build/asan/ctest-summary.log
-./scripts/with-display.sh ctest --test-dir build/asan --output-on-failure -j2 "$@" | tee "$log"
+./scripts/with-display.sh ctest --test-dir build/asan --output-on-failure --no-tests=error -j2 "$@" | tee "$log"
 # With no selection of tests, a few seconds of each fuzz target too (a clang build of its own,
 # in build/fuzz); the tests' summary then closes the output again.
 if [ $# -eq 0 ]; then

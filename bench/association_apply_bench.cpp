@@ -1,5 +1,5 @@
 // bindra's "設定" on the user's classes.reg: every registry write is saved (locked, written to
-// a temporary file, synced and renamed) as it happens, as on the Windows registry. Measured
+// a temporary file, synced and renamed) as it happens, so that no write is lost. Measured
 // next to its peer, a single save of the same final file, the cost below which no durable
 // store can go: their ratio is what writing through costs.
 #include <benchmark/benchmark.h>

@@ -1,8 +1,10 @@
 // The list window with a full playlist (32,767 entries) shown in its Qt view: loading a list
 // file into it (and the already read entries alone), select all, invert, deleting the selected
 // half and deleting dead entries (all of them missing). Each is timed up to the moment the view has
-// laid out and painted, and is reported next to the physical limit measured in the same run:
-// reading the list file's bytes, and one access() call per entry.
+// laid out and painted, and is reported next to the physical limit of its own work, measured in
+// the same run: reading the list file's bytes (loading), one pass over a flag per entry (select
+// all, invert), one memmove of the entries' array (deleting the selected), and one access()
+// call per entry (deleting dead entries).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,6 +61,8 @@ struct Bench {
     QListView* listView = nullptr;
 
     double readLimit = 0;    // reading the list file's bytes
+    double flagLimit = 0;    // flipping one flag per entry
+    double moveLimit = 0;    // moving the array of the entries' strings once
     double accessLimit = 0;  // one access() per entry
 
     Bench() {
@@ -82,6 +87,18 @@ struct Bench {
         settle();
 
         readLimit = BestOf(20, [this] { benchmark::DoNotOptimize(zuk::ReadWholeFile(listFile)); });
+        flagLimit = BestOf(20, [flags = std::vector<char>(entries.size())]() mutable {
+            for (char& f : flags) f = static_cast<char>(!f);
+            benchmark::DoNotOptimize(flags.data());
+            benchmark::ClobberMemory();
+        });
+        moveLimit =
+            BestOf(20, [bytes = std::vector<char>(entries.size() * sizeof(std::string))]() mutable {
+                std::memmove(bytes.data(), bytes.data() + sizeof(std::string),
+                             bytes.size() - sizeof(std::string));
+                benchmark::DoNotOptimize(bytes.data());
+                benchmark::ClobberMemory();
+            });
         accessLimit = BestOf(20, [this] {
             for (const std::string& e : entries)
                 benchmark::DoNotOptimize(::access(e.c_str(), R_OK));
@@ -163,7 +180,7 @@ void SelectAll(benchmark::State& state) {
     Bench& b = Data();
     b.fill();
     Measure(
-        state, b.readLimit, [&b] { b.program.List.mnuSelectUnselect.click(); },
+        state, b.flagLimit, [&b] { b.program.List.mnuSelectUnselect.click(); },
         [&b] { b.program.List.mnuSelectAll.click(); });
 }
 
@@ -172,14 +189,14 @@ void InvertEveryOther(benchmark::State& state) {
     Bench& b = Data();
     b.fill();
     Measure(
-        state, b.readLimit, [&b] { b.selectEveryOther(); },
+        state, b.flagLimit, [&b] { b.selectEveryOther(); },
         [&b] { b.program.List.mnuSelectChange.click(); });
 }
 
 void DeleteSelectedHalf(benchmark::State& state) {
     Bench& b = Data();
     Measure(
-        state, b.readLimit,
+        state, b.moveLimit,
         [&b] {
             b.fill();
             b.selectEveryOther();

@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
+  # locale data: the tests read and write numbers under a decimal-comma locale too
+  locales
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
   # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and
@@ -36,15 +38,25 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# A German locale writes 2,5 for 2.5: the tests check that the program's own numbers ignore it.
+locale_missing=0
+locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' || locale_missing=1
+[ ${#missing[@]} -eq 0 ] && [ "$locale_missing" -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: missing packages: ${missing[*]}" >&2
+  [ "$locale_missing" -eq 0 ] || echo "install-deps: missing locale: de_DE.UTF-8" >&2
   echo "install-deps: run this script as root (or with sudo) to install them" >&2
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq -o DPkg::Lock::Timeout=600
-apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq -o DPkg::Lock::Timeout=600
+  apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ "$locale_missing" -eq 1 ]; then
+  echo "install-deps: generating the locale de_DE.UTF-8"
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -10,8 +10,8 @@
 namespace zuk {
 
 // A list box of texts with a selected flag per entry and a current index (the entry with the
-// focus frame, -1 for none). Indices and counts are 16-bit in the original design: a list
-// holds at most kMaxEntries entries, and adds beyond that are refused.
+// focus frame, -1 for none). Indices and counts are signed 16-bit values: a list holds at most
+// kMaxEntries entries, and adds beyond that are refused.
 class ListBox : public Control {
   public:
     static constexpr int kMaxEntries = 32767;

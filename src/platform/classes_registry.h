@@ -29,7 +29,7 @@ class RegistryStore {
 // case.
 using SystemFileTypes = std::map<std::string, std::string>;
 
-// HKEY_CLASSES_ROOT as the Win32 calls see it: the user's keys over the system's file types.
+// HKEY_CLASSES_ROOT as bindra reads and writes it: the user's keys over the system's file types.
 // An extension key (".mp3") that the user's store lacks still exists when the system knows a
 // file type for the extension, with that type as its default value, as on a system where
 // installed programs registered the common extensions; the first write to it copies it into

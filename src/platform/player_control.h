@@ -4,7 +4,8 @@
 
 namespace zuk {
 
-// Dispatch ids of the player control's members, as the program has always named them.
+// The player control's members by their dispatch ids: the comments below name each member
+// by its id, so that a logged or reported call can be matched to its member.
 enum class DispatchId : int {
     Volume = 19,             // write, 1/100 dB: 0 full, -2500 is 25 dB down
     Balance = 20,            // write, same scale; negative attenuates the right side

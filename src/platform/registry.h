@@ -6,11 +6,11 @@
 
 namespace zuk {
 
-// The per-user class registry (file associations), with the semantics of the Win32 registry
-// calls under HKEY_CLASSES_ROOT: keys are paths with "\" between names, compared ignoring
-// case; the default value has the empty name; values are texts (REG_SZ). A key's handle can do
-// what its access names: read values (Query), set values (SetValue), nothing else
-// (CreateSubKey), as a Win32 handle without the right access gets ERROR_ACCESS_DENIED.
+// The per-user class registry (file associations) under HKEY_CLASSES_ROOT: keys are paths with
+// "\" between names, compared ignoring case; the default value has the empty name; values are
+// texts (REG_SZ). A key's handle can do what its access names and nothing else: read values
+// (Query), set values (SetValue), neither (CreateSubKey); anything else is refused as denied
+// access, so that the association logic cannot write through a handle it opened to read.
 class Registry {
   public:
     using Key = int;  // an open key; valid keys are > 0

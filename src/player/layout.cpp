@@ -12,7 +12,8 @@ void FitWindowToPicture(Program& p) {
         p.Main.setHeight(static_cast<int>(h));
     } else {
         p.Main.setHeight(5910);
-        player.setTop(static_cast<float>((5910 - h) / 2));  // single precision, as always computed
+        // The control's extender properties hold twips in single precision.
+        player.setTop(static_cast<float>((5910 - h) / 2));
     }
     p.Main.setWidth(static_cast<int>(player.width() + 1800));
 }
@@ -63,7 +64,9 @@ void PictureSizeClick(Program& p, int size) {
     if (m.state() == WindowState::Normal) FitWindowToPicture(p);
 }
 
-// With free size the picture follows the window (a margin of 750 twips here, not 800).
+// With free size the picture follows the window: 1800 twips narrower (the control column) and
+// 750 twips lower. Fitting the window to the picture adds 800, so a fitted window that the user
+// then resizes gains 50 twips of picture height.
 void Resize(Program& p) {
     MainWindow& m = p.Main;
     if (m.height() <= 750 || m.width() <= 1800 || !m.Check6.ticked()) return;

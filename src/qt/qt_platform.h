@@ -40,7 +40,8 @@ class QtWindowOps : public WindowOps {
     std::unordered_map<const Window*, QWidget*> windows_;
 };
 
-// The "text|patterns|text|patterns" filter of the description as Qt's name filters.
+// A file dialog filter as the program writes it ("text|patterns|text|patterns", the patterns
+// of one entry separated by ";") as Qt's name filters.
 QStringList ToQtFilters(const std::string& filter);
 
 }  // namespace zuk

@@ -26,7 +26,9 @@ TEST(NumberText, ReadsTheLeadingNumberWithAPoint) {
 
 TEST(NumberText, SpeedTextUsesAPointInEveryLocale) {
     // A locale with a decimal comma must not change how the speed is written or read back.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // scripts/install-deps.sh generates the locale; without it this test would run in "C".
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(FormatTenths(2), "0.2");
     EXPECT_EQ(FormatTenths(10), "1");
     EXPECT_EQ(FormatTenths(15), "1.5");

@@ -14,6 +14,24 @@ title='^TavrinMediaPlayerの関連付け$'
 mp3_x=252 mp3_y=61
 wav_x=26 wav_y=34
 
+# around X Y: the part of a picture of the dialog around a toggle's centre.
+around() { echo "16x10+$(($1 - 8))+$(($2 - 5))"; }
+
+# picture FILE: a picture of the dialog once it is drawn: two pictures in a row the same, and
+# more than one colour in them (a window that has just appeared may not be painted yet).
+picture() {
+  import -window "$window" "$1"
+  for _ in $(seq 20); do
+    sleep 0.3
+    import -window "$window" "${1%.png}-next.png"
+    if [ "$(convert "$1" -format %k info:)" -gt 1 ] && ! pictures_differ "$1" "${1%.png}-next.png"; then
+      return 0
+    fi
+    mv "${1%.png}-next.png" "$1"
+  done
+  fail "the dialog's picture did not settle"
+}
+
 # start_bindra FOLDER: starts the tool from FOLDER and waits for its window; sets pid and window.
 start_bindra() {
   "$1/bindra" >"$work/bindra.log" 2>&1 &
@@ -53,15 +71,19 @@ grep -qE '^audio/mpeg\s.*\bmp3\b' /etc/mime.types || fail "/etc/mime.types does 
 
 # Press ".mp3", then Enter: "設定" is the default button.
 start_bindra "$app"
-import -window root "$work/first-start.png"
+picture "$work/first-start.png"
 click $mp3_x $mp3_y
 finish Return
 expect_registry korvane "linked .mp3"
 
 # The next start shows ".mp3" pressed: applied unchanged, the file stays as it is.
 start_bindra "$app"
-import -window root "$work/second-start.png"
+picture "$work/second-start.png"
 finish Return
+pictures_differ "$work/first-start.png" "$work/second-start.png" "$(around $mp3_x $mp3_y)" ||
+  fail ".mp3 does not look pressed at the next start"
+pictures_differ "$work/first-start.png" "$work/second-start.png" "$(around $wav_x $wav_y)" &&
+  fail ".wav changed its look though nobody pressed it"
 expect_registry korvane ".mp3 shown pressed at the next start"
 
 # Esc after changes writes nothing.
@@ -83,7 +105,6 @@ mkdir "$lonely"
 cp "$bindra_binary" "$lonely/bindra"
 rm "$registry"
 start_bindra "$lonely"
-import -window root "$work/without-zuk.png"
 [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] || fail "more than the message is shown"
 finish Return
 [ ! -e "$registry" ] || fail "bindra without zuk wrote the registry"

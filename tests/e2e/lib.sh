@@ -123,3 +123,16 @@ in_session_bus() {
   [ -n "${ZUK_OWN_SESSION_BUS:-}" ] && return 0
   ZUK_OWN_SESSION_BUS=1 exec dbus-run-session -- "$@"
 }
+
+# pictures_differ A B [WxH+X+Y]: true when the two pictures (or the given part of each) differ
+# in any pixel, false when they are the same; fails the test when they cannot be compared (a
+# missing file, pictures of other sizes), so that an error never passes for a change.
+pictures_differ() {
+  local out status=0 part=${3:+[$3]}
+  out=$(compare -metric AE "$1$part" "$2$part" null: 2>&1) || status=$?
+  case "$status" in
+    0) return 1 ;;
+    1) return 0 ;;
+    *) fail "cannot compare $1 and $2: $out" ;;
+  esac
+}

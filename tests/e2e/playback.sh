@@ -26,8 +26,7 @@ sleep 1
 import -window "$main" "$work/a.png"
 sleep 1.5
 import -window "$main" "$work/b.png"
-changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-[ "${changed%% *}" != 0 ] || fail "nothing on the window changed while playing"
+pictures_differ "$work/a.png" "$work/b.png" || fail "nothing on the window changed while playing"
 end_zuk
 [ "$(cat "$app/zuk.zul")" = "$media/song.mp3"$'\r' ] || fail "the playlist saved [$(cat "$app/zuk.zul")]"
 
@@ -64,7 +63,8 @@ for i in 1 2 3; do wait_title "clip$i\\.wav - Tavrin MediaPlayer\$" 10; done
 end_zuk
 
 # Speed: a 2-second clip followed by another; how long until the next title, at speeds 1 and
-# 0.5 (the deferred start adds one second to both). Reported, not asserted: the machine is shared.
+# 0.5 (the deferred start adds one second to both). The clip takes twice as long at 0.5; a
+# loaded machine delays both runs, so the check asks for 1.5 times only.
 printf '%s\r\n' "$media/two.wav" "$media/clip1.wav" >"$work/two.m3u"
 span() {
   start_zuk "$work/two.m3u"
@@ -80,6 +80,8 @@ printf '"Slider1.Value",5\r\n' >"$app/zuk.ini"
 slow=$(span)
 grep -q '"Slider1.Value",5' "$app/zuk.ini" || fail "the speed was not kept"
 awk -v s="$slow" -v n="$normal" 'BEGIN { printf "speed 0.5 took %.2f s against %.2f s at speed 1: ratio %.2f\n", s, n, s / n }'
+awk -v s="$slow" -v n="$normal" 'BEGIN { exit !(s >= 1.5 * n) }' ||
+  fail "speed 0.5 took $slow s, not 1.5 times the $normal s at speed 1"
 
 # Settings survive a restart: speed, volume and list repeat changed with the mouse and keys in
 # the running player are saved, read back at the next start and saved again unchanged. Places

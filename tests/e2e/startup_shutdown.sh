@@ -7,12 +7,31 @@ new_app "$1"
 # The caption alone, or the opened file's path before it once the player has reported opening.
 main_title='(^| - )Tavrin MediaPlayer$'
 
+# set_nobody_prefix: sets prefix to the command prefix that runs a program as "nobody". The
+# checkout may lie under a folder only its owner can read (a home folder, a mktemp -d folder):
+# the sanitizer options' suppression files get readable copies in the work folder, and the
+# program starts there.
+set_nobody_prefix() {
+  local settings=() var value file
+  for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    value=${!var:-}
+    if [[ $value =~ suppressions=([^:]*) ]]; then
+      file="$work/$var.supp"
+      cp "${BASH_REMATCH[1]}" "$file"
+      chmod 644 "$file"
+      value=${value/"suppressions=${BASH_REMATCH[1]}"/suppressions=$file}
+    fi
+    settings+=("$var=$value")
+  done
+  prefix=(env -C "$work" "${settings[@]}" setpriv --reuid=nobody --regid=nogroup --clear-groups)
+}
+
 # run_zuk [--as-nobody] [ARGS...]: starts zuk, waits for its window, ends it with Ctrl+X (with
 # Shift held when SHIFT=1).
 run_zuk() {
   local prefix=()
   if [ "${1:-}" = --as-nobody ]; then
-    prefix=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    set_nobody_prefix
     shift
   fi
   "${prefix[@]}" "$app/zuk" "$@" >"$work/zuk.log" 2>&1 &

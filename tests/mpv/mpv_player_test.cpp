@@ -58,6 +58,20 @@ TEST(MpvPlayer, PlayCountPlaysTheFileThatOftenForEveryFile) {
     }
 }
 
+// Play count 0 repeats the file until told to stop: a one-second tone starts over at least
+// three times (one jump back to the start each) and is still playing.
+TEST(MpvPlayer, PlayCountZeroPlaysEndlessly) {
+    Media media;
+    Harness h;
+    h.player->setPlayCount(0);
+    h.player->setFileName(media.tone());
+    ASSERT_TRUE(h.waitForState(PlayState::Playing));
+    EXPECT_TRUE(WaitFor([&] { return h.log.only("pos").size() >= 3; }, 20000))
+        << h.log.only("pos").size() << " repetitions";
+    EXPECT_EQ(h.player->playState(), PlayState::Playing);
+    EXPECT_EQ(h.log.only("play").size(), 1u) << "no stop in between";
+}
+
 TEST(MpvPlayer, PauseSeekStopAndPlayAgain) {
     Media media;
     Harness h;

@@ -147,7 +147,7 @@ TEST(RegistryText, ReadsWhatPeopleWrite) {
         "[HKEY_CLASSES_ROOT\\.wav]\n\"x\"=\"c\"  \n");
     ASSERT_TRUE(std::holds_alternative<RegistryTree>(parsed));
     const auto& tree = std::get<RegistryTree>(parsed);
-    EXPECT_EQ(*tree.value(".wav", ""), "b");  // the last of the same value wins, as on import
+    EXPECT_EQ(*tree.value(".wav", ""), "b");  // a value written twice: the later one counts
     EXPECT_EQ(*tree.value(".wav", "x"), "c");
     EXPECT_TRUE(std::holds_alternative<RegistryTree>(ParseRegistryText("")));
     EXPECT_TRUE(std::holds_alternative<RegistryTree>(ParseRegistryText(" \r\n")));

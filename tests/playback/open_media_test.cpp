@@ -20,8 +20,8 @@ TEST(OpenMedia, WrapsOnlyPathsThatNameWavOrMp3Audio) {
         const char* path;
         bool wrapped;
     } cases[] = {
-        {"/MP3/song.ogg", true},  {"/Music/TRACK.WAV", true}, {"/a/b.rmp", true},
-        {"/video/clip.avi", false}, {"/a/wa v.mp4", false},   {"", false},
+        {"/MP3/song.ogg", true},    {"/Music/TRACK.WAV", true}, {"/a/b.rmp", true},
+        {"/video/clip.avi", false}, {"/a/wa v.mp4", false},     {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(NamesWrappedMedia(c.path), c.wrapped) << c.path;
 }
@@ -51,7 +51,8 @@ TEST_F(OpenFixture, WrapsAlternateBetweenTwoFiles) {
     EXPECT_EQ(f.player.file, asx() + "zuk1.asx");
     EXPECT_EQ(f.program->WrappedFile, "/m/one.mp3");
     EXPECT_EQ(f.program->AsxFolder, asx());
-    EXPECT_NE(f.dir.read("run/zuk/zuk1.asx").find("<Ref href = \"/m/one.mp3\" />\r\n"), std::string::npos);
+    EXPECT_NE(f.dir.read("run/zuk/zuk1.asx").find("<Ref href = \"/m/one.mp3\" />\r\n"),
+              std::string::npos);
     OpenMedia(*f.program, "/m/two.wav");
     EXPECT_EQ(f.player.file, asx() + "zuk2.asx");
     OpenMedia(*f.program, "/m/three.mp3");
@@ -93,7 +94,21 @@ TEST_F(OpenFixture, OpenDialogAsksAndYesReplacesTheList) {
 
     f.main().mnuFileOpen.click();
     ASSERT_EQ(f.dialogs.openRequests.size(), 1u);
-    EXPECT_EQ(f.dialogs.openRequests[0].filter, kMainOpenFilter);
+    EXPECT_EQ(f.dialogs.openRequests[0].filter,
+              "すべてのファイル (*.*)|*.*|"
+              "TavrinMediaPlayer ファイル "
+              "|*.wav;*.aif;*.aiff;*.snd;*.au;*.avi;*.mov;*.mpg;*.mpe;*.mpeg;*.dat;"
+              "*.mp3;*.mp2;*.m3u;*.ra;*.rm;*.rv;*.ram;*.zul;*.wma;*.asf|"
+              "Windows Media Audio ファイル (*.wma;*.asf)|*.wma;*.asf|"
+              "WAV ファイル (*.wav)|*.wav|"
+              "AIFF ファイル (*.aif;*.aiff;*.snd)|*.aif;*.aiff;*.snd|"
+              "AU ファイル (*.au;*.snd)|*.au;*.snd|"
+              "AVI ファイル (*.avi)|*.avi|"
+              "MOV ファイル (*.mov)|*.mov|"
+              "MPEG Video ファイル (*.mpg;*.mpe;*.mpeg;*.dat)|*.mpg;*.mpe;*.mpeg;*.dat|"
+              "MPEG Audio ファイル (*.mp3;*.mp2;*.m3u)|*.mp3;*.mp2;*.m3u|"
+              "Real ファイル (*.ra;*.rm;*.rv;*.ram)|*.ra;*.rm;*.rv;*.ram|"
+              "Tavrin MediaPlayer リストファイル (*.zul)|*.zul");
     EXPECT_EQ(f.dialogs.openRequests[0].filterIndex, 2);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     const MessageRequest& q = f.dialogs.messages[0];

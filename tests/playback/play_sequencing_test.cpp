@@ -107,6 +107,8 @@ TEST_F(Sequencing, RandomOrderReachesEveryEntryAndMayRepeat) {
     std::string last = f.player.file;
     for (int i = 0; i < 60; ++i) {
         endOfFile();
+        const int pick = std::stoi(position());
+        EXPECT_TRUE(pick >= 1 && pick <= 3) << pick;
         seen.insert(f.player.file);
         repeated = repeated || f.player.file == last;
         last = f.player.file;
@@ -237,6 +239,42 @@ TEST_F(Sequencing, SynchronisationMovesTheListSliderAndFollowsFullScreen) {
     f.player.position = 1.6;
     f.clock.advance(50);
     EXPECT_EQ(f.main().Check3.value(), 0);
+}
+
+// Timer1 sets the slider's end only past the first two seconds, and its place only while the
+// list is shown through the menu.
+TEST_F(Sequencing, SynchronisationMovesTheSliderOnlyThroughItsGates) {
+    startList(2);
+    const int initialMax = f.list().Slider1.range().max;
+    f.player.length = 125.7;
+    f.player.position = 1.9;
+    f.clock.advance(1000);
+    EXPECT_EQ(f.list().Slider1.range().max, initialMax);
+    EXPECT_EQ(f.list().Slider1.value(), 0);
+    f.player.position = 2.1;
+    f.clock.advance(1000);
+    EXPECT_EQ(f.list().Slider1.range().max, 125);
+    EXPECT_EQ(f.list().Slider1.value(), 0);  // the list window is not shown
+}
+
+// The position event places the slider at the nearest whole second (a half to the even one)
+// unless the user holds it, and sets its end from the duration.
+TEST_F(Sequencing, PositionEventPlacesTheSliderUnlessTheUserHoldsIt) {
+    startList(2);
+    f.main().mnuFileListshow.click();
+    f.player.length = 125.7;
+    struct Case {
+        double position;
+        bool follows;
+        int value;
+    } cases[] = {{2.5, true, 2}, {3.5, true, 4}, {61.6, true, 62}, {90.2, false, 62}};
+    for (const Case& c : cases) {
+        f.list().SliderFollows = c.follows;
+        f.player.position = c.position;
+        f.player.raisePosition();
+        EXPECT_EQ(f.list().Slider1.value(), c.value) << c.position;
+        EXPECT_EQ(f.list().Slider1.range().max, 125) << c.position;
+    }
 }
 
 TEST_F(Sequencing, PlayStateFitsTheWindowAroundThePicture) {

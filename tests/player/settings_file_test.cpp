@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "player/settings_file.h"
@@ -203,7 +206,22 @@ TEST(SettingsFreeze, AReadOnlySettingsFileKeepsBothFiles) {
     EXPECT_EQ(f.dir.read("zuk.zul"), "/old.avi\r\n");
 }
 
+// Removes the temporary files a killed write left beside name; true when there was one.
+bool RemoveTempsOf(const test::TempDir& dir, const std::string& name) {
+    bool found = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (!entry.path().filename().string().starts_with(name + ".tmp-")) continue;
+        std::filesystem::remove(entry.path());
+        found = true;
+    }
+    return found;
+}
+
 // The player killed at any moment of its shutdown leaves each file old or new, always whole.
+// The kills are spread over the time one whole shutdown takes on this machine, and the runs go
+// on until enough kills have landed inside each write (its temporary file left behind) and
+// between the two renames (settings new, playlist old), so that the check covers those moments
+// however loaded the machine is.
 TEST(SettingsFreeze, KilledDuringShutdownNeverLeavesAPartFile) {
     ProgramFixture f;
     std::string oldZul;
@@ -218,29 +236,53 @@ TEST(SettingsFreeze, KilledDuringShutdownNeverLeavesAPartFile) {
         std::string s = kDefaultFile;
         return s.replace(s.find("\"Slider1.Value\",10"), 18, "\"Slider1.Value\",3");
     }();
-    std::mt19937 random(1);
-    int killed = 0;
-    int mixed = 0;  // settings new, playlist still old: killed between the two renames
-    for (int run = 0; run < 300; ++run) {
+    const auto shutDown = [&](std::optional<std::chrono::microseconds> killAfter) {
         const pid_t child = ::fork();
         if (child == 0) {
             f.main().requestClose();
             ::_exit(0);
         }
-        ::usleep(std::uniform_int_distribution<int>(0, 15000)(random));
-        ::kill(child, SIGKILL);
+        if (killAfter) {
+            ::usleep(static_cast<useconds_t>(killAfter->count()));
+            ::kill(child, SIGKILL);
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
-        killed += WIFSIGNALED(status);
-        const std::string ini = f.dir.read("zuk.ini");
-        const std::string zul = f.dir.read("zuk.zul");
-        ASSERT_TRUE(ini == kDefaultFile || ini == newIni) << "run " << run;
-        ASSERT_TRUE(zul == oldZul || zul == newZul) << "run " << run;
-        mixed += ini == newIni && zul == oldZul;
+        return WIFSIGNALED(status);
+    };
+    const auto restore = [&] {
         f.dir.write("zuk.zul", oldZul);
         f.dir.write("zuk.ini", kDefaultFile);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    shutDown(std::nullopt);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(f.dir.read("zuk.ini"), newIni);
+    restore();
+
+    std::mt19937 random(1);
+    std::uniform_int_distribution<long> delay(0, whole.count() * 5 / 4);
+    int runs = 0, killed = 0, insideIni = 0, insideZul = 0, between = 0;
+    while (runs < 3000 && (insideIni < 3 || insideZul < 10 || between < 10)) {
+        ++runs;
+        killed += shutDown(std::chrono::microseconds(delay(random)));
+        const std::string ini = f.dir.read("zuk.ini");
+        const std::string zul = f.dir.read("zuk.zul");
+        ASSERT_TRUE(ini == kDefaultFile || ini == newIni) << "run " << runs;
+        ASSERT_TRUE(zul == oldZul || zul == newZul) << "run " << runs;
+        between += ini == newIni && zul == oldZul;
+        insideIni += RemoveTempsOf(f.dir, "zuk.ini");
+        insideZul += RemoveTempsOf(f.dir, "zuk.zul");
+        restore();
     }
-    std::printf("300 runs, %d killed before the end, %d between the two files\n", killed, mixed);
+    std::printf(
+        "%d runs (a whole shutdown takes %ld us): %d killed before the end, %d inside "
+        "the settings write, %d inside the playlist write, %d between the renames\n",
+        runs, static_cast<long>(whole.count()), killed, insideIni, insideZul, between);
+    EXPECT_GE(insideIni, 3);
+    EXPECT_GE(insideZul, 10);
+    EXPECT_GE(between, 10);
 }
 
 }  // namespace

@@ -55,9 +55,56 @@ TEST(Startup, ShiftHeldAtShutdownKeepsTheOldPlaylist) {
     f.dir.write("zuk.zul", "/old.mp3\r\n");
     f.start();
     f.list().List1.add("/new.mp3");
+    f.main().Slider1.setValue(3);
     f.windowOps.shift = true;
     f.main().requestClose();
     EXPECT_EQ(f.dir.read("zuk.zul"), "/old.mp3\r\n");
+    EXPECT_NE(f.dir.read("zuk.ini").find("\"Slider1.Value\",3\r\n"), std::string::npos)
+        << "the settings are written all the same";
+}
+
+// The list and remote windows open at shutdown open again at the next start; closed ones stay
+// closed.
+TEST(Startup, CompanionWindowsShownAtShutdownComeBack) {
+    for (const bool shown : {false, true}) {
+        ProgramFixture before;
+        before.start();
+        if (shown) {
+            before.main().mnuFileListshow.click();
+            before.main().mnuSetRemote.click();
+        }
+        before.main().requestClose();
+        ProgramFixture after;
+        after.dir.write("zuk.ini", before.dir.read("zuk.ini"));
+        after.start();
+        EXPECT_EQ(after.list().visible(), shown);
+        EXPECT_EQ(after.program->Remote.visible(), shown);
+    }
+}
+
+// The button shows the list as the two menu items do, but leaves the timer at its interval and
+// the list in the normal window order.
+TEST(Startup, ListButtonShowsTheListWithoutTheMenuItemsTimerAndOrder) {
+    struct Case {
+        const char* name;
+        bool button;
+        int interval;
+        std::size_t onTop;
+    } cases[] = {{"Command2", true, 1000, 0}, {"mnuFileListshow", false, 50, 1}};
+    for (const Case& c : cases) {
+        ProgramFixture f;
+        f.start();
+        f.main().mnuSetTemae.setChecked(true);
+        if (c.button)
+            f.main().Command2.click();
+        else
+            f.main().mnuFileListshow.click();
+        EXPECT_TRUE(f.list().visible()) << c.name;
+        EXPECT_TRUE(f.main().mnuFileListshow.checked()) << c.name;
+        EXPECT_TRUE(f.main().mnuSetListshow.checked()) << c.name;
+        EXPECT_EQ(f.main().Timer1.interval(), c.interval) << c.name;
+        EXPECT_EQ(f.windowOps.topMost.size(), c.onTop) << c.name;
+    }
 }
 
 TEST(Startup, ShutdownClosesEveryWindowForGood) {

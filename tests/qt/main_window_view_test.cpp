@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <array>
 #include <cstdlib>
 
 #include "player/main_window.h"
@@ -27,16 +28,29 @@ struct MainView : ::testing::Test {
 };
 
 TEST_F(MainView, ShowsTheGroupsWithTheirCaptionsOnceVisible) {
-    for (Frame* f : {&model.Frame1, &model.Frame2, &model.Frame3, &model.Frame4, &model.Frame5})
-        f->setVisible(true);
+    const std::array<Frame*, 5> frames{&model.Frame1, &model.Frame2, &model.Frame3, &model.Frame4,
+                                       &model.Frame5};
+    const std::array<const char*, 5> captions{"標準(&1)", "ﾌﾙｽｸﾘｰﾝ(&F)", "ﾘｽﾄ再生(&L)", "&Rnd",
+                                              "音量(&S)"};
     model.setWidth(7000);
     model.setHeight(5910);
     model.show();
     QApplication::processEvents();
-    for (const char* caption : {"標準(&1)", "ﾌﾙｽｸﾘｰﾝ(&F)", "ﾘｽﾄ再生(&L)", "&Rnd", "音量(&S)"})
-        EXPECT_NE(test::FindByText<QAbstractButton>(view, QString::fromUtf8(caption)), nullptr)
+    for (const char* caption : captions) {
+        QAbstractButton* button =
+            test::FindByText<QAbstractButton>(view, QString::fromUtf8(caption));
+        ASSERT_NE(button, nullptr) << caption;
+        EXPECT_FALSE(button->isVisible()) << caption << " shows while its group is hidden";
+    }
+    for (Frame* f : frames) f->setVisible(true);
+    QApplication::processEvents();
+    for (const char* caption : captions)
+        EXPECT_TRUE(
+            test::FindByText<QAbstractButton>(view, QString::fromUtf8(caption))->isVisible())
             << caption;
-    EXPECT_NE(test::FindByText<QLabel>(view, "100%"), nullptr);
+    QLabel* volume = test::FindByText<QLabel>(view, "100%");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isVisible());
     if (const char* shot = std::getenv("ZUK_SHOT")) view.grab().save(shot);
 }
 

@@ -22,7 +22,8 @@ TEST_F(Remote, SkipsByTheCaptionButNeverBackToOrBeforeTheStart) {
         double position;
         int button;
         double after;
-    } cases[] = {{3.0, 4, 3.0}, {5.5, 4, 0.5}, {0, 0, 5.0}, {58, 3, 88}, {10, 7, 10}, {31, 7, 1}};
+    } cases[] = {{3.0, 4, 3.0}, {5.5, 4, 0.5}, {5.0, 4, 5.0}, {0, 0, 5.0},
+                 {58, 3, 88},   {10, 7, 10},   {31, 7, 1}};
     for (const Case& c : cases) {
         f.player.position = c.position;
         r().Command1[c.button].click();
@@ -83,9 +84,11 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     f.player.position = 12.01;
     f.player.log.clear();
     f.clock.advance(10);
-    ASSERT_GE(f.player.log.size(), 2u);
-    EXPECT_EQ(f.player.log[0], "stop");
-    EXPECT_EQ(f.player.log[1], "setCurrentPosition 12");
+    // The stop's own play-state event runs in between (the picture size is applied again).
+    std::vector<std::string> moves;
+    for (const std::string& call : f.player.log)
+        if (call == "stop" || call.starts_with("setCurrentPosition")) moves.push_back(call);
+    EXPECT_EQ(moves, (std::vector<std::string>{"stop", "setCurrentPosition 12"}));
     EXPECT_EQ(f.main().Text2.text(), "2");  // the list moves on as at the end of a file
     f.clock.advance(1000);
     EXPECT_EQ(f.player.file, "/m/b.avi");
@@ -94,6 +97,26 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     f.player.position = 12.02;
     f.clock.advance(10);
     EXPECT_DOUBLE_EQ(f.player.position, 5.26);
+}
+
+// "ここまで" takes the end; with section play ticked the section starts over at once. "クリア"
+// sets both bounds back to 0.
+TEST_F(Remote, EndButtonRestartsATickedSectionAndClearResetsBoth) {
+    r().Text1.setText("2.5");
+    for (const bool ticked : {false, true}) {
+        r().Check1.setValue(ticked ? 1 : 0);
+        f.player.position = 7.126;
+        f.player.log.clear();
+        r().Command3.click();
+        EXPECT_EQ(r().Text2.text(), "7.13") << ticked;
+        EXPECT_EQ(f.player.calls("setCurrentPosition"),
+                  ticked ? std::vector<std::string>{"setCurrentPosition 2.5"}
+                         : std::vector<std::string>{})
+            << ticked;
+    }
+    r().Command4.click();
+    EXPECT_EQ(r().Text1.text(), "0");
+    EXPECT_EQ(r().Text2.text(), "0");
 }
 
 TEST_F(Remote, InvalidSectionsDoNothing) {

@@ -1,9 +1,40 @@
 #include "support/fake_player.h"
 
+#include <filesystem>
 #include <sstream>
+
+#include "platform/ascii_case.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "playback/asx_reader.h"
 
 namespace zuk::test {
 namespace {
+
+// Open states, as the control reports them.
+constexpr int kOpenClosed = 0;
+constexpr int kOpenOpening = 5;
+constexpr int kOpenOpen = 6;
+
+bool IsMedia(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) &&
+           std::filesystem::file_size(path, error) > 0;
+}
+
+// Whether a file name opens: a medium opens when it is a file with something in it; an ASX
+// file when one of its refs (as written or with entities decoded, relative ones taken from the
+// ASX file's folder) does.
+bool Opens(const std::string& path) {
+    if (!EndsWithIgnoringCase(path, ".asx")) return IsMedia(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return false;
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const std::string& ref : ReadAsx(DecodeText(*bytes)).refs)
+        for (const std::string& name : {ref, DecodeXmlEntities(ref)})
+            if (IsMedia(name.starts_with('/') ? name : folder + name)) return true;
+    return false;
+}
 
 template <class T>
 std::string Call(const char* name, const T& value) {
@@ -17,6 +48,10 @@ std::string Call(const char* name, const T& value) {
 void FakePlayer::setFileName(const std::string& path) {
     record(Call("setFileName", path));
     file = path;
+    position = 0;
+    jumpedBack_ = false;
+    opening_ = true;
+    changeOpenState(kOpenOpening);
 }
 void FakePlayer::setCurrentPosition(double seconds) {
     record(Call("setCurrentPosition", seconds));
@@ -52,15 +87,28 @@ void FakePlayer::setShowClipInfo(bool on) {
 }
 void FakePlayer::play() {
     record("play");
-    state = PlayState::Playing;
+    if (opening_) return;
+    if (state == PlayState::Closed) {
+        // The control opens its file again.
+        if (!file.empty()) {
+            opening_ = true;
+            changeOpenState(kOpenOpening);
+        }
+        return;
+    }
+    changePlayState(PlayState::Playing);
 }
 void FakePlayer::pause() {
     record("pause");
-    state = PlayState::Paused;
+    if (state == PlayState::Playing) changePlayState(PlayState::Paused);
 }
 void FakePlayer::stop() {
     record("stop");
-    if (state != PlayState::Closed) state = PlayState::Stopped;
+    if (state != PlayState::Closed && !opening_) {
+        jumpedBack_ = true;
+        jumpOrigin_ = position;
+        changePlayState(PlayState::Stopped);
+    }
     position = 0;
 }
 void FakePlayer::showDialog(int which) {
@@ -84,6 +132,45 @@ void FakePlayer::setHeight(double twips) {
 void FakePlayer::setVisible(bool on) {
     record(Call("setVisible", on));
     shown = on;
+}
+
+bool FakePlayer::advance() {
+    if (opening_) {
+        finishOpening();
+    } else if (jumpedBack_) {
+        jumpedBack_ = false;
+        if (sink) sink->positionChange(jumpOrigin_, position);
+    } else if (state == PlayState::Playing && playCount != 0) {
+        position = length;
+        changePlayState(PlayState::Stopped);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void FakePlayer::finishOpening() {
+    opening_ = false;
+    if (!Opens(file)) {
+        changeOpenState(kOpenClosed);
+        changePlayState(PlayState::Closed);
+        return;
+    }
+    changeOpenState(kOpenOpen);
+    if (sink) sink->readyStateChange(kReadyStateComplete);
+    changePlayState(PlayState::Playing);
+}
+
+void FakePlayer::changeOpenState(int newState) {
+    if (newState == openState_) return;
+    const int old = openState_;
+    openState_ = newState;
+    if (sink) sink->openStateChange(old, newState);
+}
+
+void FakePlayer::changePlayState(int newState) {
+    if (newState == state) return;
+    raisePlayState(newState);
 }
 
 void FakePlayer::raisePlayState(int newState) {

@@ -8,7 +8,11 @@
 namespace zuk::test {
 
 // A scriptable player control: it keeps what it is given, logs every call in order, and lets
-// a test set what it reports (position, duration, state) and raise its events.
+// a test set what it reports (position, duration, state) and raise its events. Its own events
+// follow the libmpv control (tests/mpv/player_control_contract_test.cpp holds both to the same
+// contract): writing a file name reports "opening" at once, play, pause and stop report their
+// play state at once, and what the real control does later, by itself (finish opening, end a
+// play, report the jump back of a stop), happens on advance().
 class FakePlayer : public PlayerControl {
   public:
     // Every call, as "name" or "name value", in order.
@@ -62,6 +66,12 @@ class FakePlayer : public PlayerControl {
     bool visible() const override { return shown; }
     void setVisible(bool on) override;
 
+    // One step of what the control does by itself once the program waits: finishes an open
+    // (a regular file opens; an ".asx" file opens when one of its refs does), reports the
+    // position a stop jumped back from, or plays to the end; false when nothing is left to do.
+    // The file keeps the length set for it (length).
+    bool advance();
+
     // Raise events as the real control would.
     void raisePlayState(int newState);
     void raiseOpenState();
@@ -73,6 +83,14 @@ class FakePlayer : public PlayerControl {
 
   private:
     void record(std::string call) { log.push_back(std::move(call)); }
+    void changeOpenState(int newState);
+    void changePlayState(int newState);
+    void finishOpening();
+
+    bool opening_ = false;     // a file name was written and has not opened or failed yet
+    int openState_ = 0;        // 0 closed, 5 opening, 6 open
+    bool jumpedBack_ = false;  // a stop moved the position to 0 and has not reported it
+    double jumpOrigin_ = 0;
 };
 
 }  // namespace zuk::test

@@ -1,0 +1,212 @@
+// What the program may rely on from its player control, held against both the libmpv control
+// and the tests' FakePlayer: the events and their order on open, play, pause, stop, the end of
+// a play and a file that does not open, and what reading the file name gives. A fake that
+// passes this behaves, for the program, like the real control.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "player_harness.h"
+#include "support/fake_player.h"
+
+namespace zuk {
+namespace {
+
+using test::EventLog;
+using Events = std::vector<std::string>;
+
+// A control with an event log as its sink, and the means to let it work by itself.
+class Subject {
+  public:
+    virtual ~Subject() = default;
+    virtual PlayerControl& control() = 0;
+    virtual EventLog& log() = 0;
+    // Lets the control do what it does by itself until done() holds; gives done().
+    virtual bool waitFor(const std::function<bool()>& done) = 0;
+};
+
+class RealControl final : public Subject {
+  public:
+    PlayerControl& control() override { return *harness_.player; }
+    EventLog& log() override { return harness_.log; }
+    bool waitFor(const std::function<bool()>& done) override { return test::WaitFor(done); }
+
+  private:
+    test::Harness harness_;
+};
+
+class FakeControl final : public Subject {
+  public:
+    FakeControl() {
+        fake_.setEventSink(&log_);
+        fake_.length = 1;  // the length of the contract's tone
+    }
+    PlayerControl& control() override { return fake_; }
+    EventLog& log() override { return log_; }
+    bool waitFor(const std::function<bool()>& done) override {
+        while (!done() && fake_.advance()) {
+        }
+        return done();
+    }
+
+  private:
+    test::FakePlayer fake_;
+    EventLog log_;
+};
+
+// One media folder for the whole suite: ffmpeg makes each file once.
+test::Media& SharedMedia() {
+    static test::Media media;
+    return media;
+}
+
+// The events so far but the position's.
+Events StateEvents(Subject& s) {
+    Events out;
+    for (const std::string& e : s.log().events)
+        if (!e.starts_with("pos ")) out.push_back(e);
+    return out;
+}
+
+// Lets the control work until an open it was given has opened or failed.
+bool WaitForOpenOrFail(Subject& s) {
+    return s.waitFor([&] {
+        const Events events = StateEvents(s);
+        return std::any_of(events.begin(), events.end(),
+                           [](const std::string& e) { return e == "open 5>6" || e == "open 5>0"; });
+    });
+}
+
+enum class Kind { Libmpv, Fake };
+
+std::unique_ptr<Subject> Make(Kind kind) {
+    if (kind == Kind::Libmpv) return std::make_unique<RealControl>();
+    return std::make_unique<FakeControl>();
+}
+
+struct Contract : ::testing::TestWithParam<Kind> {
+    std::unique_ptr<Subject> subject = Make(GetParam());
+    PlayerControl& control = subject->control();
+    test::Media& media = SharedMedia();
+    const std::string tone = media.tone(1);
+
+    Events events() const { return StateEvents(*subject); }
+    Events positions() const { return subject->log().only("pos "); }
+    bool waitForState(int state) {
+        return subject->waitFor([&] { return control.playState() == state; });
+    }
+    // Opens the tone and waits for it to play; clears the log.
+    void playTone() {
+        control.setFileName(tone);
+        ASSERT_TRUE(waitForState(PlayState::Playing));
+        subject->log().events.clear();
+    }
+    std::string asx(const std::string& name, const std::string& ref) {
+        return media.write(name, "<ASX version = \"3.0\">\r\n<entry>\r\n<Ref href = \"" + ref +
+                                     "\" />\r\n</entry>\r\n</asx>\r\n");
+    }
+};
+
+TEST_P(Contract, OpeningReportsAtOnceAndPlaysWhenOpen) {
+    control.setFileName(tone);
+    EXPECT_EQ(events(), Events{"open 0>5"});
+    EXPECT_EQ(control.playState(), PlayState::Closed);
+    ASSERT_TRUE(waitForState(PlayState::Playing));
+    EXPECT_EQ(events(), (Events{"open 0>5", "open 5>6", "ready 4", "play 6>2"}));
+    EXPECT_EQ(control.fileName(), tone);
+}
+
+TEST_P(Contract, PauseAndPlayReportAtOnce) {
+    playTone();
+    control.pause();
+    EXPECT_EQ(events(), Events{"play 2>1"});
+    EXPECT_EQ(control.playState(), PlayState::Paused);
+    control.play();
+    EXPECT_EQ(events(), (Events{"play 2>1", "play 1>2"}));
+    EXPECT_EQ(control.playState(), PlayState::Playing);
+}
+
+// Stopped at once, at position 0; the jump back is reported as a position change later.
+TEST_P(Contract, StopReportsStoppedAtOnceThenTheJumpBack) {
+    playTone();
+    control.stop();
+    EXPECT_EQ(events(), Events{"play 2>0"});
+    EXPECT_EQ(control.currentPosition(), 0);
+    ASSERT_TRUE(subject->waitFor([&] { return !positions().empty(); }));
+    // The engine may report the start of a sound a little before 0 (-0.19 s seen).
+    const std::string jump = positions().back();
+    EXPECT_LT(std::abs(std::stod(jump.substr(jump.find('>') + 1))), 0.5) << jump;
+    EXPECT_EQ(control.playState(), PlayState::Stopped);
+    EXPECT_EQ(events(), Events{"play 2>0"});
+}
+
+// The program tells the end of a play from a stop by the position standing at the duration.
+TEST_P(Contract, TheEndReportsStoppedAtTheDuration) {
+    playTone();
+    ASSERT_TRUE(waitForState(PlayState::Stopped));
+    EXPECT_EQ(events(), Events{"play 2>0"});
+    EXPECT_GT(control.duration(), 0.5);
+    EXPECT_EQ(control.currentPosition(), control.duration());
+}
+
+// A file that does not open: opening, then closed again, and no play state on a fresh
+// control; the name reads back as written.
+TEST_P(Contract, AFileThatDoesNotOpenCloses) {
+    const std::string missing = media.folder() + "/missing.wav";
+    for (const std::string& bad : {missing, media.folder(), asx("dead.asx", missing)}) {
+        const std::unique_ptr<Subject> fresh = Make(GetParam());
+        fresh->control().setFileName(bad);
+        ASSERT_TRUE(WaitForOpenOrFail(*fresh)) << bad;
+        EXPECT_EQ(StateEvents(*fresh), (Events{"open 0>5", "open 5>0"})) << bad;
+        EXPECT_EQ(fresh->control().playState(), PlayState::Closed) << bad;
+        EXPECT_EQ(fresh->control().fileName(), bad);
+    }
+}
+
+TEST_P(Contract, AFileThatDoesNotOpenAfterAPlayReportsClosed) {
+    playTone();
+    control.setFileName(media.folder() + "/missing.wav");
+    ASSERT_TRUE(waitForState(PlayState::Closed));
+    EXPECT_EQ(events(), (Events{"open 6>5", "open 5>0", "play 2>6"}));
+}
+
+// An ASX file plays the first of its refs that opens, written unescaped as the player's own
+// wrapper writes them, or relative to the ASX file's folder; its own name is the file name.
+TEST_P(Contract, AnAsxFilePlaysWhatItNames) {
+    const std::string odd = media.write("a&b <c>.wav", *ReadWholeFile(tone));
+    for (const std::string& ref : {odd, std::string("a&b <c>.wav")}) {
+        const std::unique_ptr<Subject> fresh = Make(GetParam());
+        const std::string wrapper = asx("wrap.asx", ref);
+        fresh->control().setFileName(wrapper);
+        ASSERT_TRUE(WaitForOpenOrFail(*fresh)) << ref;
+        EXPECT_EQ(fresh->control().playState(), PlayState::Playing) << ref;
+        EXPECT_EQ(fresh->control().fileName(), wrapper);
+    }
+}
+
+// Reading the file name gives what was written, at once and once it has opened or failed.
+TEST_P(Contract, TheFileNameReadsBackAsWritten) {
+    for (const std::string& name :
+         {std::string("relative/clip.wav"), std::string("/no/such/曲 & \"x\".mp3"), tone}) {
+        const std::unique_ptr<Subject> fresh = Make(GetParam());
+        fresh->control().setFileName(name);
+        EXPECT_EQ(fresh->control().fileName(), name);
+        ASSERT_TRUE(WaitForOpenOrFail(*fresh)) << name;
+        EXPECT_EQ(fresh->control().fileName(), name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerControl, Contract, ::testing::Values(Kind::Libmpv, Kind::Fake),
+                         [](const ::testing::TestParamInfo<Kind>& param) {
+                             return param.param == Kind::Libmpv ? std::string("Libmpv")
+                                                                : std::string("Fake");
+                         });
+
+}  // namespace
+}  // namespace zuk
