@@ -77,3 +77,16 @@ shot folder_add_settings
 echo "folder-add settings: outer $(outer_size "$settings")"
 
 press_until_exit "$pid" "$main" ctrl+x || { cat "$work/zuk.log" >&2; fail "zuk failed"; }
+
+# Playing sound where no sound output is there (this test's own runtime folder holds no sound
+# server): one line says so, and nothing of the sound libraries reaches the terminal.
+ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=5" "$work/tone.mp3"
+"$app/zuk" "$work/tone.mp3" >"$work/sound.log" 2>&1 &
+pid=$!
+main=$(wait_window 'tone\.mp3 - Tavrin MediaPlayer$' "$pid") || { cat "$work/sound.log" >&2; fail "the tone did not open"; }
+sleep 1
+shot main_playing_sound
+press_until_exit "$pid" "$main" ctrl+x || { cat "$work/sound.log" >&2; fail "zuk failed"; }
+if [ ! -e /dev/snd ] && [ "$(cat "$work/sound.log")" != "zuk: no sound output found: playing without sound" ]; then
+  fail "the terminal got more than the one line: $(cat "$work/sound.log")"
+fi

@@ -68,7 +68,7 @@ TEST_F(Remote, WindowKeepsWithinItsSizeLimit) {
 // its limit, grows to hold its bottom row, and the limit follows; a smaller frame changes
 // nothing.
 TEST_F(Remote, SizeLimitMakesRoomForTheFrame) {
-    r().setFrame(90, 300);
+    r().setFrame(60, 240);
     EXPECT_EQ(r().width(), 2895);
     EXPECT_EQ(r().height(), 2820);
     r().setFrame(150, 450);  // 10 and 30 pixels
