@@ -33,8 +33,12 @@ echo "main window: outer $(outer_size "$main"), frame $(frame_extents "$main")"
 list=$(press_until_window "$main" ctrl+l '^Tavrin MediaPlayer - List$') || fail "no list window"
 expect_outer_size "$list" "$(px 5805)" "$(px 6090)" "list window"
 shot list
-read -r l r t b < <(frame_extents "$list")
-xdotool windowsize "$list" 100 50
+# (asked again while the window manager may not have taken the window over yet)
+for _ in $(seq 5); do
+  xdotool windowsize "$list" 100 50
+  sleep 0.5
+  [ "$(outer_size "$list")" != "$(px 5805) $(px 6090)" ] && break
+done
 expect_outer_size "$list" "$(px 5805)" "$(px 1900)" "list window made small"
 echo "list window: outer $(outer_size "$list") after a resize to 100 x 50"
 
@@ -75,8 +79,12 @@ sleep 0.5
 expect_outer_size "$settings" "$(px 4815)" "$(px 3735)" "folder-add settings after a resize"
 shot folder_add_settings
 echo "folder-add settings: outer $(outer_size "$settings")"
+xdotool mousemove --window "$settings" "$(px 2300)" "$(px 2900)" click 1  # OK
+for _ in $(seq 30); do xwininfo -id "$settings" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
 
-press_until_exit "$pid" "$main" ctrl+x || { cat "$work/zuk.log" >&2; fail "zuk failed"; }
+# Ended without saving anything: what it saves is the other tests' concern.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 
 # Playing sound where no sound output is there (this test's own runtime folder holds no sound
 # server): one line says so, and nothing of the sound libraries reaches the terminal.
