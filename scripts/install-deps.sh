@@ -15,10 +15,17 @@ packages=(
   openbox
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
+  # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and
+  # xdg-open (with mimetype, which reads that database) and desktop-file-validate
+  shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
+  # rendering the icon's PNG sizes from data/icons/zuk.svg (scripts/render-icons.sh)
+  librsvg2-bin
   # test media, the reference player for benchmarks, timing
   ffmpeg mpv hyperfine
   # remaking the tagged media fixtures of tests/playback
   lame id3tool
+  # building and checking the Debian package (dpkg-shlibdeps reads the binaries with file)
+  dpkg-dev file lintian desktop-file-utils
 )
 
 missing=()
@@ -37,5 +44,5 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt-get update -qq -o DPkg::Lock::Timeout=600
+apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "${missing[@]}" >/dev/null

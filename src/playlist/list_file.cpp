@@ -3,6 +3,7 @@
 #include "controls/list_box.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
+#include "platform/local_path.h"
 #include "platform/text_fields.h"
 
 namespace zuk {
@@ -11,7 +12,11 @@ std::vector<std::string> ParseListEntries(std::string_view bytes, std::size_t ma
     std::vector<TextField> fields = ReadTextFields(bytes, TrailingBlanks::Keep, maxEntries);
     std::vector<std::string> entries;
     entries.reserve(fields.size());
-    for (TextField& field : fields) entries.push_back(std::move(field.text));
+    for (TextField& field : fields) {
+        // Lists written by other programs name files as file:// URLs.
+        if (auto local = FileUrlPath(field.text)) field.text = std::move(*local);
+        entries.push_back(std::move(field.text));
+    }
     return entries;
 }
 
