@@ -17,6 +17,8 @@ packages=(
   dbus-daemon dbus-bin playerctl
   # locale data: the tests read and write numbers under a decimal-comma locale too
   locales
+  # a window manager, so that the end-to-end tests see the windows framed as on a desktop
+  openbox
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
   # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with an X display: the caller's own when there is one, otherwise a virtual
-# Xvfb display that lives as long as the command.
+# Xvfb display that lives as long as the command. On that virtual display a window manager
+# (openbox) frames the windows as a desktop does, unless ZUK_WINDOW_MANAGER=none.
 set -euo pipefail
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
@@ -10,9 +11,10 @@ fi
 # Xvfb picks a free display number itself and writes it once it takes connections; choosing a
 # number here would race with other Xvfb servers starting at the same time.
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$number_file"' EXIT
+wm_pid=""
+trap 'kill $wm_pid "$xvfb_pid" 2>/dev/null || true; rm -f "$number_file"' EXIT
 # A loaded machine can take many seconds to start the server.
 for _ in $(seq 600); do
   [ -s "$number_file" ] && break
@@ -21,5 +23,14 @@ for _ in $(seq 600); do
 done
 [ -s "$number_file" ] || { echo "with-display: Xvfb did not start in 60 s" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+if [ "${ZUK_WINDOW_MANAGER:-openbox}" != none ] && command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  # Windows mapped before the window manager has taken over the screen would go unframed.
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+fi
 [ -n "${ZUK_QUIET_DISPLAY:-}" ] || echo "no display found: running on the virtual X display $DISPLAY (Xvfb)" >&2
 "$@"

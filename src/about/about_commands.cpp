@@ -1,5 +1,6 @@
 #include "about/about_commands.h"
 
+#include "about/about_addresses.h"
 #include "player/program.h"
 
 namespace zuk {
@@ -15,6 +16,8 @@ void ShowHelp(Program& p) {
 void WireAbout(Program& p) {
     HelpWindow& help = p.Help;
     Shell& shell = p.platform.shell;
+    help.Label3.setCaption(WebAddress(p.folders.app));
+    help.Label4.setCaption(MailAddress());
     // The addresses are read from the captions at the moment of the click.
     help.Label3.onClick = [&help, &shell] { shell.openUrl(help.Label3.caption()); };
     help.Label4.onClick = [&help, &shell] { shell.openUrl("mailto:" + help.Label4.caption()); };

@@ -5,7 +5,8 @@
 
 namespace zuk {
 
-// The About window "Help": name, version and copyright, a web address and a mail address.
+// The About window "Help": name, version and copyright, a web address and a mail address
+// (the two addresses are set when the program wires the window).
 class HelpWindow : public Window {
   public:
     HelpWindow() : Window("Tavrin MediaPlayer について", 5400, 3300) {}
@@ -13,9 +14,9 @@ class HelpWindow : public Window {
     Label Picture1;
     Label Label1{"Tavrin MediaPlayer"};
     Label Label2{"Ver,1.40\nCopyright (C) 2026 the zuk developers"};
-    Label Label3{"https://zuk.example.org/"};
+    Label Label3;
     Label Label5{"Mail："};
-    Label Label4{"zuk@example.org"};
+    Label Label4;
     // A click on the window's own surface.
     Handler onSurfaceClick;
 };

@@ -2,11 +2,14 @@
 // views, runs start-up and hands over to the event loop.
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "mpv/mpv_player.h"
+#include "mpv/sound_outputs.h"
 #include "platform/local_path.h"
 #include "platform/paths.h"
 #include "player/media_controls.h"
@@ -51,7 +54,11 @@ int main(int argc, char** argv) {
     zuk::QtShell shell;
     zuk::QtWindowOps windowOps;
     // Owned here, not by the main window's widgets: the program's teardown still talks to it.
-    auto player = std::make_unique<zuk::MpvPlayer>();
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string sound = zuk::SoundOutputs(runtime ? runtime : "", "/dev/snd");
+    if (sound == "null") std::fputs("zuk: no sound output found: playing without sound\n", stderr);
+    auto player = std::make_unique<zuk::MpvPlayer>(nullptr, zuk::PictureOutput::Window,
+                                                   zuk::EngineOptions{{"ao", sound}});
     const std::string appFolder = zuk::AppFolder();
     zuk::Program program({*player, dialogs, shell, windowOps},
                          {appFolder, zuk::SettingsFolder(appFolder)});

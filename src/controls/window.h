@@ -57,12 +57,25 @@ class Window : public Control {
         if (w || h) run(onResize);
     }
 
+    // The borders, title bar and menu bar around the client area (twips), as the view finds
+    // them on screen; 0 until it does. A change runs the frame handler.
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+    void setFrame(int widthTwips, int heightTwips) {
+        const bool w = assign(frameWidth_, widthTwips);
+        const bool h = assign(frameHeight_, heightTwips);
+        if (w || h) run(onFrame);
+    }
+    Handler onFrame;
+
     WindowState state() const { return state_; }
     void setState(WindowState s) { assign(state_, s); }
 
   private:
     int width_;
     int height_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
     WindowState state_ = WindowState::Normal;
     bool closed_ = false;
 };

@@ -11,8 +11,14 @@
 namespace zuk {
 namespace {
 
+// A label that keeps its mouse presses: the window under it closes on a press.
+QLabel* KeepPresses(QLabel* label) {
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
 QLabel* Link(QWidget* parent, Label& model, TwipsRect r) {
-    auto* label = Place<QLabel>(parent, model, r);
+    auto* label = KeepPresses(Place<QLabel>(parent, model, r));
     label->setStyleSheet("color: blue; text-decoration: underline;");
     label->setCursor(Qt::PointingHandCursor);
     return label;
@@ -23,8 +29,9 @@ QLabel* Link(QWidget* parent, Label& model, TwipsRect r) {
 HelpWindowView::HelpWindowView(HelpWindow& model, QtWindowOps& windowOps)
     : ModelWindow(model), help_(model) {
     windowOps.registerWindow(model, this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    fixSize();
     centreWhenFirstShown();
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -42,7 +49,7 @@ HelpWindowView::HelpWindowView(HelpWindow& model, QtWindowOps& windowOps)
     rule->setGeometry(ToPixels({1140, 900, 4020, 30}));
     Place<QLabel>(client, model.Label2, {1140, 1020, 4020, 600});
     Link(client, model.Label3, {1140, 1740, 4020, 300});
-    Place<QLabel>(client, model.Label5, {1140, 2160, 700, 300});
+    KeepPresses(Place<QLabel>(client, model.Label5, {1140, 2160, 700, 300}));
     Link(client, model.Label4, {1860, 2160, 3300, 300});
 }
 

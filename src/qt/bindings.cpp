@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -53,6 +54,46 @@ void Mirror(Widget* w, Model& m, Apply apply) {
 
 void MirrorCaption(QWidget* w, Control& c, void (*setText)(QWidget*, const QString&)) {
     Mirror(w, c, [setText](QWidget* widget, Control& m) { setText(widget, ToQt(m.caption())); });
+}
+
+// Whether a key press puts its text into a text box (a character or Backspace): navigation,
+// Tab, Enter, Escape and shortcuts with Ctrl (copy, paste, undo) do not, and always act.
+bool EntersText(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const QString typed = key.text();
+    if (typed.isEmpty()) return false;
+    const QChar c = typed.at(0);
+    return c == QChar('\b') || (c.isPrint() && c != QChar('\x7f'));
+}
+
+// after, an edit of before, with the characters it inserted that the box's key filter refuses
+// left out; what the edit deleted stays deleted.
+QString KeepAccepted(const TextBox& t, const QString& before, const QString& after) {
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    QString kept = after.left(head);
+    for (const char32_t c : after.mid(head, after.size() - head - tail).toUcs4())
+        if (t.acceptsKey(c)) kept += QString::fromUcs4(&c, 1);
+    return kept + after.right(tail);
+}
+
+// An item's Ctrl shortcut acts in the whole window as a menu's would, but first runs the top
+// menu's drop-down handling, which refreshes what the item offers (a disabled item does
+// nothing then). The action itself shows the keys in the menu and takes them only while its
+// menu has the focus (it has been refreshed then).
+void AddShortcut(QMenuBar* bar, const MenuItem& menu, const MenuItem& item, QAction* action) {
+    const QKeySequence keys(QString("Ctrl+%1").arg(QChar(item.ctrlKey())));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    auto* shortcut = new QShortcut(keys, bar->window());
+    QObject::connect(shortcut, &QShortcut::activated, action, [&menu, &item, action] {
+        menu.open();
+        if (item.enabled() && item.visible()) action->trigger();
+    });
 }
 
 }  // namespace
@@ -152,13 +193,22 @@ void Bind(QLineEdit* w, TextBox& t) {
     Mirror(w, t, [](QLineEdit* x, TextBox& m) {
         if (x->text() != ToQt(m.text())) x->setText(ToQt(m.text()));
     });
-    QObject::connect(w, &QLineEdit::textEdited, w,
-                     [&t](const QString& text) { t.setText(FromQt(text)); });
+    // Typing, pasting (keys, middle button, context menu) and an input method's committed
+    // text all end here: what they put in passes the box's key filter like a typed key.
+    QObject::connect(w, &QLineEdit::textEdited, w, [w, &t](const QString& text) {
+        const qsizetype cursor = w->cursorPosition();
+        const QString kept = KeepAccepted(t, ToQt(t.text()), text);
+        if (kept != text) {
+            const QSignalBlocker block(w);
+            w->setText(kept);
+            w->setCursorPosition(static_cast<int>(cursor - (text.size() - kept.size())));
+        }
+        t.setText(FromQt(kept));
+    });
     new EventHook(w, QEvent::KeyPress, [&t](QEvent* e) {
-        const QString typed = static_cast<QKeyEvent*>(e)->text();
-        if (typed.isEmpty() || typed.at(0) == QChar('\x7f')) return false;  // navigation keys
-        const char32_t key = typed.toUcs4().value(0);
-        return !t.acceptsKey(key);
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (!EntersText(*key)) return false;
+        return !t.acceptsKey(key->text().toUcs4().value(0));
     });
     new EventHook(w, QEvent::MouseButtonRelease, [&t](QEvent*) {
         t.click();
@@ -189,8 +239,7 @@ QMenu* AddTopMenu(QMenuBar* bar, MenuItem& menu) {
         }
         QAction* action = qmenu->addAction(ToQt(item->caption()));
         action->setObjectName(ToQt(item->name()));
-        if (item->ctrlKey() != 0)
-            action->setShortcut(QKeySequence(QString("Ctrl+%1").arg(QChar(item->ctrlKey()))));
+        if (item->ctrlKey() != 0) AddShortcut(bar, menu, *item, action);
         action->setCheckable(item->checkable());
         auto update = [action, item] {
             action->setChecked(item->checked());

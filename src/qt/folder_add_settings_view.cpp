@@ -17,6 +17,7 @@ FoldaSetWindowView::FoldaSetWindowView(FoldaSetWindow& model, QtWindowOps& windo
     : ModelWindow(model) {
     windowOps.registerWindow(model, this);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    fixSize();
     auto* client = new QWidget(this);
     setCentralWidget(client);
 

@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <utility>
 
 #include "controls/window.h"
@@ -19,9 +22,58 @@ ModelWindow::ModelWindow(Window& model, QWidget* parent) : QMainWindow(parent), 
     Keep(this, model_.observe([this] { applyModel(); }));
 }
 
-// Borders and title bar that the window manager adds around the widget, in pixels.
+namespace {
+// The frame the window manager gave the last framed window: the best guess for a window that
+// is not on screen yet (a window manager frames its windows alike).
+QSize lastFrame(0, 0);
+}  // namespace
+
+// The window manager's frame as the platform window knows it now (QWidget's own frame
+// geometry is updated later, if at all); empty until the window is framed.
+QSize ModelWindow::ownFrame() const {
+    const QWindow* window = windowHandle();
+    if (!window) return {0, 0};
+    const QMargins m = window->frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+// Borders and title bar that the window manager adds around the widget, in pixels. Known only
+// once the window is framed on screen; until then the last framed window's.
 QSize ModelWindow::frameExtra() const {
-    return frameGeometry().size() - geometry().size();
+    const QSize own = ownFrame();
+    if (own.isNull() && !framed_) return lastFrame;
+    return own;
+}
+
+void ModelWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    noteFrame();
+}
+
+// Once the window manager has framed the window (or framed it anew), the model's outer size
+// holds the frame: the model learns it and the window is sized again. Gives whether the
+// window is framed.
+bool ModelWindow::noteFrame() {
+    const QSize frame = ownFrame();
+    if (frame.isNull()) return false;
+    if (framed_ && frame == appliedFrame_) return true;
+    framed_ = true;
+    lastFrame = frame;
+    const int menu = menuWidget() ? menuWidget()->height() : 0;
+    model_.setFrame(static_cast<int>(std::lround(PixelsToTwips(frame.width()))),
+                    static_cast<int>(std::lround(PixelsToTwips(frame.height() + menu))));
+    applyModel();
+    return true;
+}
+
+// A window manager frames a new window a moment after it shows, and Qt raises no event for
+// it: the frame is looked for a few times a second for two seconds.
+void ModelWindow::watchForFrame() {
+    auto* timer = new QTimer(this);
+    timer->start(50);
+    connect(timer, &QTimer::timeout, this, [this, timer, tries = 0]() mutable {
+        if (noteFrame() || ++tries == 40) timer->deleteLater();
+    });
 }
 
 void ModelWindow::applyModel() {
@@ -29,8 +81,12 @@ void ModelWindow::applyModel() {
     applying_ = true;
     setWindowTitle(ToQt(model_.caption()));
     const QSize outer(TwipsToPixels(model_.width()), TwipsToPixels(model_.height()));
-    const QSize inner = (outer - frameExtra()).expandedTo(QSize(1, 1));
-    if (size() != inner) {
+    appliedFrame_ = frameExtra();
+    const QSize inner = (outer - appliedFrame_).expandedTo(QSize(1, 1));
+    if (fixedSize_) {
+        // Size hints with equal least and largest sizes, which a window manager honours.
+        if (minimumSize() != inner || maximumSize() != inner) setFixedSize(inner);
+    } else if (size() != inner) {
         resize(inner);
         keepOnScreen();
     }
@@ -77,6 +133,7 @@ void ModelWindow::changeEvent(QEvent* event) {
 
 void ModelWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!framed_) watchForFrame();
     if (!std::exchange(centre_, false)) return;
     const QScreen* s = screen();
     if (!s) return;

@@ -19,10 +19,16 @@ class ModelWindow : public QMainWindow {
     // Local files dropped on the window or its controls go to the model's drop handler, in the
     // order of the drop data; drops on except (and its children) are left alone.
     void acceptFileDrops(QWidget* except = nullptr);
+    // The user cannot resize the window: only the model sets its size.
+    void fixSize() {
+        fixedSize_ = true;
+        applyModel();
+    }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -34,10 +40,16 @@ class ModelWindow : public QMainWindow {
     bool takesDrop(const QDropEvent* event) const;
     void keepOnScreen();
     QSize frameExtra() const;
+    QSize ownFrame() const;
+    bool noteFrame();
+    void watchForFrame();
 
     Window& model_;
     bool applying_ = false;
     bool centre_ = false;
+    bool fixedSize_ = false;
+    bool framed_ = false;  // the window manager's frame has been seen
+    QSize appliedFrame_;   // the frame the last applied size allowed for
     QWidget* dropExcept_ = nullptr;
 };
 

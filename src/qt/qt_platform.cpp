@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -38,13 +39,15 @@ QStringList ToQtFilters(const std::string& filter) {
     const QStringList parts = ToQt(filter).split('|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(';', ' ');
+        // Qt's "*.*" takes only names with a dot; all files is "*" here.
+        QStringList patterns = parts.at(i + 1).split(';');
+        for (QString& pattern : patterns)
+            if (pattern.trimmed() == "*.*") pattern = "*";
         // Qt reads the patterns from the parentheses that end the name; a name that already
         // shows them ("WAV ファイル (*.wav)") gives those up for Qt's, rather than showing two.
         QString name = parts.at(i).trimmed();
         if (name.endsWith(')') && name.contains('(')) name.truncate(name.lastIndexOf('('));
-        out << QString("%1 (%2)").arg(name.trimmed(), patterns);
+        out << QString("%1 (%2)").arg(name.trimmed(), patterns.join(' '));
     }
     return out;
 }
@@ -66,6 +69,8 @@ std::optional<std::string> QtDialogs::browseFolder(const std::string& title) {
 
 MessageResult QtDialogs::messageBox(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
+    // A file name in the text is shown as it is, even when it looks like markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(request.text));
     box.setWindowTitle(ToQt(request.title));
     box.setWindowModality(Qt::ApplicationModal);
@@ -95,11 +100,12 @@ MessageResult QtDialogs::messageBox(const MessageRequest& request) {
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt),
-                              QLineEdit::Normal, ToQt(defaultText), &ok);
-    return ok ? FromQt(text) : std::string();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(ToQt(title));
+    dialog.setLabelText(ToQt(prompt));
+    dialog.setTextValue(ToQt(defaultText));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    return dialog.exec() == QDialog::Accepted ? FromQt(dialog.textValue()) : std::string();
 }
 
 void QtShell::openUrl(const std::string& url) {

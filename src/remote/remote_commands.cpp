@@ -1,5 +1,6 @@
 #include "remote/remote_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -33,9 +34,27 @@ bool ChangeStep(Program& p, Button& button, KeyModifiers modifiers) {
     return true;
 }
 
+// The largest outer size (twips): 2895 x 2820 allowed for the frame of the platform the window
+// was laid out on; a larger frame (a window manager's title bar) would cut the bottom row, so
+// the limit grows to hold the controls inside whatever frame the window has.
+int MostWidth(const RemoteWindow& w) {
+    return std::max(2895, RemoteWindow::kClientWidth + w.frameWidth());
+}
+int MostHeight(const RemoteWindow& w) {
+    return std::max(2820, RemoteWindow::kClientHeight + w.frameHeight());
+}
+
 void LimitSize(RemoteWindow& w) {
-    if (w.width() > 2895) w.setWidth(2895);
-    if (w.height() > 2820) w.setHeight(2820);
+    if (w.width() > MostWidth(w)) w.setWidth(MostWidth(w));
+    if (w.height() > MostHeight(w)) w.setHeight(MostHeight(w));
+}
+
+// A window at its old limit, as it opens, grows with the limit when its frame shows up.
+void FollowFrame(RemoteWindow& w, int& mostWidth, int& mostHeight) {
+    if (w.width() == mostWidth) w.setWidth(MostWidth(w));
+    if (w.height() == mostHeight) w.setHeight(MostHeight(w));
+    mostWidth = MostWidth(w);
+    mostHeight = MostHeight(w);
 }
 
 double Hundredths(double seconds) {
@@ -107,6 +126,9 @@ void WireRemoteCommands(Program& p) {
         button.onMouseDown = [&p, &button](KeyModifiers m) { return ChangeStep(p, button, m); };
     }
     r.onResize = [&r] { LimitSize(r); };
+    r.onFrame = [&r, mostWidth = MostWidth(r), mostHeight = MostHeight(r)]() mutable {
+        FollowFrame(r, mostWidth, mostHeight);
+    };
     r.onCloseRequest = [&p] {
         p.Main.mnuSetRemote.setChecked(false);
         if (p.Remote.ShuttingDown) return true;

@@ -15,6 +15,9 @@ namespace zuk {
 class RemoteWindow : public Window {
   public:
     RemoteWindow();
+    // The client area that holds both frames with their margins (twips).
+    static constexpr int kClientWidth = 2820;
+    static constexpr int kClientHeight = 2565;
 
     Frame Frame1{"早送り・巻戻し(秒)"};
     std::array<Button, 8> Command1{Button{"5"},  Button{"10"},  Button{"15"},  Button{"30"},

@@ -49,7 +49,7 @@ press_until_exit() {
   fail "process $1 did not end"
 }
 
-# focus WINDOW: gives the window the keyboard focus (no window manager runs under Xvfb).
+# focus WINDOW: gives the window the keyboard focus.
 focus() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   sleep 0.3
@@ -135,4 +135,46 @@ pictures_differ() {
     1) return 0 ;;
     *) fail "cannot compare $1 and $2: $out" ;;
   esac
+}
+
+# frame_extents WINDOW: the left, right, top and bottom borders (pixels) that the window
+# manager draws around the window, "0 0 0 0" when none frames it.
+frame_extents() {
+  local e
+  e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+  echo "${e:-0 0 0 0}"
+}
+
+# outer_size WINDOW: "WIDTH HEIGHT" of the window with its frame, in pixels.
+outer_size() {
+  local l r t b geometry
+  read -r l r t b < <(frame_extents "$1")
+  geometry=$(xwininfo -id "$1" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' ' ')
+  read -r w h <<<"$geometry"
+  echo "$((w + l + r)) $((h + t + b))"
+}
+
+# expect_outer_size WINDOW WIDTH HEIGHT MESSAGE: the outer size is that (pixels, 1 either way
+# for the rounding of twips), waiting up to 3 s for the window manager and the program to settle.
+expect_outer_size() {
+  local size w h
+  for _ in $(seq 30); do
+    size=$(outer_size "$1")
+    read -r w h <<<"$size"
+    (( w >= $2 - 1 && w <= $2 + 1 && h >= $3 - 1 && h <= $3 + 1 )) && return 0
+    sleep 0.1
+  done
+  fail "$4: the window is $size with its frame, expected $2 $3"
+}
+
+# require_window_manager: fails unless a window manager runs on the display (the outer sizes
+# measured would otherwise be the bare windows').
+require_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    fail "no window manager runs on $DISPLAY"
+}
+
+# shot NAME: a picture of the whole screen as NAME.png in the folder ZUK_SHOTS names, if any.
+shot() {
+  if [ -n "${ZUK_SHOTS:-}" ]; then import -window root "$ZUK_SHOTS/$1.png"; fi
 }

@@ -65,6 +65,25 @@ TEST_F(Remote, WindowKeepsWithinItsSizeLimit) {
     EXPECT_EQ(r().width(), 2000);
 }
 
+// A window manager's frame taller than the one the limit allowed for: the window, opened at
+// its limit, grows to hold its bottom row, and the limit follows; a smaller frame changes
+// nothing.
+TEST_F(Remote, SizeLimitMakesRoomForTheFrame) {
+    r().setFrame(60, 240);
+    EXPECT_EQ(r().width(), 2895);
+    EXPECT_EQ(r().height(), 2820);
+    r().setFrame(150, 450);  // 10 and 30 pixels
+    EXPECT_EQ(r().width(), 2970);
+    EXPECT_EQ(r().height(), 3015);
+    r().resize(4000, 4000);
+    EXPECT_EQ(r().width(), 2970);
+    EXPECT_EQ(r().height(), 3015);
+    r().resize(2000, 1500);
+    r().setFrame(150, 480);
+    EXPECT_EQ(r().width(), 2000);  // made smaller by the user: stays
+    EXPECT_EQ(r().height(), 1500);
+}
+
 TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     f.list().List1.addMany({"/m/a.avi", "/m/b.avi"});
     ListRefresh(*f.program);
