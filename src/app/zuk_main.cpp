@@ -15,6 +15,7 @@
 #include "qt/main_window_view.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
+#include "qt/session_end.h"
 #include "qt/timer_driver.h"
 
 namespace {
@@ -57,6 +58,13 @@ int main(int argc, char** argv) {
                           &program.Remote.Timer1})
         new zuk::TimerDriver(*t, &app);
 
+    // A kill, a closed terminal or a log-off ends the player as its quit command does: the
+    // settings and the default playlist are saved. The program then ends even while the About
+    // window, which the quit command leaves open, is still shown.
+    zuk::SessionEnd sessionEnd([&program] {
+        program.Main.requestClose();
+        QCoreApplication::quit();
+    });
     zuk::Startup(program, commandLine);
     program.Main.show();
     const int status = app.exec();
