@@ -1,6 +1,6 @@
 // The list file reader on arbitrary bytes: it must not fail, the fields must be the ones a
-// plain byte-by-byte reading of the entry reading rule gives (each entry its bytes, or their
-// CP932 decoding), and reading in blocks must give the fields of reading the whole.
+// plain byte-by-byte reading of the entry reading rule gives (each entry its bytes, their
+// CP932 decoding, or the local path of a file URL), and reading in blocks must give the fields of reading the whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/local_path.h"
 #include "platform/text_codec.h"
 #include "platform/text_fields.h"
 #include "playlist/list_file.h"
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> fields = PlainFields(bytes);
     if (entries.size() != fields.size()) std::abort();
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (entries[k] == fields[k]) continue;
+        if (entries[k] == fields[k] || entries[k] == zuk::FileUrlPath(fields[k])) continue;
         if (zuk::IsValidUtf8(fields[k]) || entries[k] != zuk::DecodeCp932(fields[k])) std::abort();
     }
     const std::size_t block = size == 0 ? 1 : data[0] % 17 + 1;

@@ -13,6 +13,11 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
+  # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and
+  # xdg-open (with mimetype, which reads that database) and desktop-file-validate
+  shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
+  # rendering the icon's PNG sizes from data/icons/zuk.svg (scripts/render-icons.sh)
+  librsvg2-bin
   # test media, the reference player for benchmarks, timing
   ffmpeg mpv hyperfine
   # remaking the tagged media fixtures of tests/playback

@@ -7,15 +7,19 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$@"
 fi
 
-display_number=$(( 90 + RANDOM % 400 ))
-while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$(( display_number + 1 )); done
-Xvfb ":${display_number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it once it takes connections; choosing a
+# number here would race with other Xvfb servers starting at the same time.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display_number}" ] && break
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$number_file"' EXIT
+# A loaded machine can take many seconds to start the server.
+for _ in $(seq 600); do
+  [ -s "$number_file" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "with-display: Xvfb did not start" >&2; exit 1; }
   sleep 0.1
 done
-export DISPLAY=":${display_number}"
+[ -s "$number_file" ] || { echo "with-display: Xvfb did not start in 60 s" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
 [ -n "${ZUK_QUIET_DISPLAY:-}" ] || echo "no display found: running on the virtual X display $DISPLAY (Xvfb)" >&2
 "$@"

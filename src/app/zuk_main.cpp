@@ -2,10 +2,12 @@
 // views, runs start-up and hands over to the event loop.
 #include <QApplication>
 #include <clocale>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "mpv/mpv_player.h"
+#include "platform/local_path.h"
 #include "platform/paths.h"
 #include "player/program.h"
 #include "player/startup.h"
@@ -13,6 +15,7 @@
 #include "qt/folder_add_settings_view.h"
 #include "qt/list_window_view.h"
 #include "qt/main_window_view.h"
+#include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
 #include "qt/session_end.h"
@@ -20,15 +23,17 @@
 
 namespace {
 
-// The arguments after the program name joined by single spaces: the whole text is one path.
-// Taken before QApplication removes the arguments it understands itself.
+// The arguments after the program name joined by single spaces: the whole text is one path,
+// made absolute here, since the player and the wrapper file resolve nothing against the folder
+// zuk was started in. Taken before QApplication removes the arguments it understands itself.
 std::string CommandLineText(int argc, char** argv) {
     std::string text;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) text += ' ';
         text += argv[i];
     }
-    return text;
+    std::error_code error;
+    return zuk::AbsoluteFrom(text, std::filesystem::current_path(error).string());
 }
 
 }  // namespace
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
     const std::string commandLine = CommandLineText(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    QApplication::setWindowIcon(zuk::ProgramIcon());
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
 

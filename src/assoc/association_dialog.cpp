@@ -1,5 +1,6 @@
 #include "assoc/association_dialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "assoc/registry_writer.h"
@@ -7,14 +8,49 @@
 #include "platform/paths.h"
 
 namespace zuk {
+namespace {
 
-Form1::Form1(Registry& registry, Dialogs& dialogs, const std::string& folder)
+// True when the extension's file type is the player's.
+bool LinkedToPlayer(Registry& registry, const std::string& extension) {
+    const auto key = registry.openKey(extension, Registry::Access::Query);
+    if (!key) return false;
+    const auto type = registry.queryValue(*key, "", kReadBufferSize);
+    registry.closeKey(*key);
+    return type == kFileType;
+}
+
+}  // namespace
+
+Form1::Form1(Registry& registry, Dialogs& dialogs, DesktopLinks& desktop, const std::string& folder)
     : Window(kForm1Caption, 6090, 2520),
       registry_(registry),
       dialogs_(dialogs),
+      desktop_(desktop),
       folder_(WithTrailingSlash(folder)) {
     Command1.onClick = [this] { apply(); };
     Command2.onClick = [this] { requestClose(); };
+    describeTypes();
+}
+
+void Form1::describeTypes() {
+    for (CheckBox* toggle : toggles) {
+        const std::string* type = desktop_.typeOf(toggle->caption());
+        if (!type) continue;
+        std::string sharing;
+        for (const CheckBox* other : toggles) {
+            const std::string* otherType = desktop_.typeOf(other->caption());
+            if (otherType && *otherType == *type) sharing += " " + other->caption();
+        }
+        std::string tip = "デスクトップでは " + *type + " の既定のアプリになります。";
+        if (sharing != " " + toggle->caption())
+            tip += "\n" + sharing.substr(1) +
+                   " はこの種類を共有し、どれかが押されていれば関連付けられます。";
+        toggle->setTooltip(tip);
+    }
+}
+
+void Form1::report(const std::string& problem) {
+    dialogs_.messageBox({.text = problem, .title = kForm1Caption, .icon = MessageIcon::Error});
 }
 
 bool Form1::Load() {
@@ -33,19 +69,27 @@ bool Form1::Load() {
 
 void Form1::Kakunin() {
     for (CheckBox* toggle : toggles) {
-        const auto key = registry_.openKey(toggle->caption(), Registry::Access::Query);
-        if (!key) continue;
-        const auto type = registry_.queryValue(*key, "", kReadBufferSize);
-        registry_.closeKey(*key);
-        if (type == kFileType) toggle->setValue(1);
+        if (LinkedToPlayer(registry_, toggle->caption())) toggle->setValue(1);
     }
 }
 
 void Form1::apply() {
     std::vector<ExtensionChoice> choices;
     for (const CheckBox* toggle : toggles) choices.push_back({toggle->caption(), toggle->ticked()});
+    // A desktop that cannot take the links stops everything before a write: the registry and
+    // the desktop would disagree otherwise. The window stays open: mend it and try again.
+    const bool anyPressed = std::ranges::any_of(choices, &ExtensionChoice::linked);
+    if (const auto problem = desktop_.check(anyPressed)) return report(*problem);
     // When the file type's keys cannot be made the window stays open: try again or cancel.
-    if (ApplyAssociations(registry_, folder_, choices)) requestClose();
+    if (!ApplyAssociations(registry_, folder_, choices)) return;
+    std::vector<ExtensionLink> links;
+    for (const CheckBox* toggle : toggles)
+        links.push_back({toggle->caption(), LinkedToPlayer(registry_, toggle->caption())});
+    std::string problems;
+    for (const std::string& problem : desktop_.apply(links))
+        problems += (problems.empty() ? "" : "\n\n") + problem;
+    if (!problems.empty()) report(problems);
+    requestClose();
 }
 
 }  // namespace zuk

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assoc/desktop_links.h"
 #include "controls/button.h"
 #include "controls/check_box.h"
 #include "controls/window.h"
@@ -17,8 +18,9 @@ inline constexpr const char* kForm1Caption = "TavrinMediaPlayerの関連付け";
 // linked to the player's file type; "設定" writes the choice, "キャンセル" leaves everything.
 class Form1 : public Window {
   public:
-    // folder: the tool's own folder, where the player must lie too.
-    Form1(Registry& registry, Dialogs& dialogs, const std::string& folder);
+    // folder: the tool's own folder, where the player must lie too. desktop: the links on the
+    // desktop that follow the registry's.
+    Form1(Registry& registry, Dialogs& dialogs, DesktopLinks& desktop, const std::string& folder);
 
     Frame Frame1{"TavrinMediaPlayerに関連付けしたい拡張子のボタンを押してください。"};
     CheckBox chkWav{".wav"}, chkAif{".aif"}, chkAiff{".aiff"}, chkSnd{".snd"}, chkAu{".au"};
@@ -43,9 +45,13 @@ class Form1 : public Window {
 
   private:
     void apply();
+    // Each toggle's tip names its desktop type and the toggles that share it.
+    void describeTypes();
+    void report(const std::string& problem);
 
     Registry& registry_;
     Dialogs& dialogs_;
+    DesktopLinks& desktop_;
     std::string folder_;
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ascii_case.h"
+#include "platform/local_path.h"
 
 namespace zuk {
 
@@ -17,6 +18,7 @@ bool IsStreamUrl(const std::string& path) {
 }
 
 std::string EngineTarget(const std::string& path, const std::string& baseFolder) {
+    if (auto local = FileUrlPath(path)) return *local;
     if (IsStreamUrl(path) || path.starts_with('/')) return path;
     return (baseFolder.empty() ? std::string("./") : baseFolder) + path;
 }

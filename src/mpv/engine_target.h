@@ -8,7 +8,8 @@ namespace zuk {
 // files and http(s), rtsp and mms streams may be opened: every other engine protocol or
 // option-like prefix ("edl://", "av://", "lavf://", "memory://", "concat:", a leading "--")
 // is part of a plain local file name, which the engine gets as an absolute path so that it
-// can never read it as anything else. Relative names are taken from baseFolder (ending "/").
+// can never read it as anything else. A file:// URL is the local file it names. Relative names are
+// taken from baseFolder (ending "/").
 std::string EngineTarget(const std::string& path, const std::string& baseFolder);
 
 // True for the stream URLs the player opens (http, https, rtsp, mms and its variants).

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <limits>
+#include <string_view>
 
 namespace zuk {
 namespace {
@@ -190,6 +191,21 @@ bool MpvEngine::command(const std::vector<std::string>& args) {
     return mpv_command(handle_, argv.data()) >= 0;
 }
 
+int64_t MpvEngine::loadFile(const std::string& target) {
+    if (!handle_) return -1;
+    const char* argv[] = {"loadfile", target.c_str(), "replace", nullptr};
+    mpv_node result{};
+    if (mpv_command_ret(handle_, argv, &result) < 0) return -1;
+    int64_t id = 0;
+    if (result.format == MPV_FORMAT_NODE_MAP)
+        for (int i = 0; i < result.u.list->num; ++i)
+            if (std::string_view(result.u.list->keys[i]) == "playlist_entry_id" &&
+                result.u.list->values[i].format == MPV_FORMAT_INT64)
+                id = result.u.list->values[i].u.int64;
+    mpv_free_node_contents(&result);
+    return id;
+}
+
 void MpvEngine::drain() {
     drainPosted_ = false;
     // A handler may destroy the control (and so this engine); stop draining then.
@@ -200,8 +216,11 @@ void MpvEngine::drain() {
         switch (event->event_id) {
             case MPV_EVENT_NONE:
                 return;
+            case MPV_EVENT_START_FILE:
+                started_ = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
+                break;
             case MPV_EVENT_FILE_LOADED:
-                if (onFileLoaded) onFileLoaded();
+                if (onFileLoaded) onFileLoaded(started_);
                 break;
             case MPV_EVENT_END_FILE: {
                 const auto* end = static_cast<const mpv_event_end_file*>(event->data);
@@ -210,7 +229,7 @@ void MpvEngine::drain() {
                                          : end->reason == MPV_END_FILE_REASON_ERROR
                                              ? EndReason::Error
                                              : EndReason::Other;
-                if (onEndFile) onEndFile(reason);
+                if (onEndFile) onEndFile(reason, end->playlist_entry_id);
                 break;
             }
             case MPV_EVENT_SEEK:

@@ -63,9 +63,10 @@ class MpvEngine : public QObject {
     mpv_handle* handle() const { return handle_; }
     bool ok() const { return handle_ != nullptr; }
 
-    // Handlers, set once by the owner.
-    std::function<void()> onFileLoaded;
-    std::function<void(EndReason)> onEndFile;
+    // Handlers, set once by the owner. A load and its end carry the engine's id of the load
+    // (what loadFile gave), so that the events of an earlier load can be told apart.
+    std::function<void(int64_t load)> onFileLoaded;
+    std::function<void(EndReason, int64_t load)> onEndFile;
     std::function<void()> onSeek;             // a jump has started
     std::function<void()> onPlaybackRestart;  // playing (again) after a load or a jump
     // One of the observed properties changed: its new value as a number (flags 0 or 1), NaN
@@ -86,11 +87,16 @@ class MpvEngine : public QObject {
     // Runs an engine command; false when the engine refuses it.
     bool command(const std::vector<std::string>& args);
 
+    // Replaces the file being played by target; the id of this load, or -1 when the engine
+    // refuses it.
+    int64_t loadFile(const std::string& target);
+
   private:
     void drain();
 
     mpv_handle* handle_ = nullptr;
     std::atomic<bool> drainPosted_{false};
+    int64_t started_ = -1;  // the load the engine began last (its file-loaded event has no id)
 };
 
 }  // namespace zuk

@@ -20,11 +20,6 @@
 namespace zuk {
 namespace {
 
-// Open states the control reports (old, new) on every change.
-constexpr int kOpenClosed = 0;
-constexpr int kOpenOpening = 5;
-constexpr int kOpenOpen = 6;
-
 // Locale-independent decimal text for the engine's commands.
 std::string Decimal(double value) {
     char buffer[64];
@@ -32,9 +27,13 @@ std::string Decimal(double value) {
     return {buffer, result.ptr};
 }
 
-bool IsFolder(const std::string& target) {
+// A local target that is missing or a folder: the engine would list a folder as a playlist,
+// and a missing file is known without asking it (a list of dead entries then passes at once).
+bool IsNoLocalFile(const std::string& target) {
     std::error_code error;
-    return !IsStreamUrl(target) && std::filesystem::is_directory(target, error);
+    const auto status = std::filesystem::status(target, error);
+    return !IsStreamUrl(target) &&
+           (!std::filesystem::exists(status) || std::filesystem::is_directory(status));
 }
 
 // The engine targets for a media file name, in the order to try them. An ASX file is read
@@ -116,8 +115,14 @@ MpvPlayer::~MpvPlayer() {
 }
 
 void MpvPlayer::wireEngine() {
-    engine_.onFileLoaded = [this] { fileLoaded(); };
-    engine_.onEndFile = [this](EndReason reason) { fileEnded(reason); };
+    // Only the events of the load under way count: those of an earlier file may still come
+    // after a new one was given (a late loaded event, the error that ended it).
+    engine_.onFileLoaded = [this](int64_t load) {
+        if (load == load_) fileLoaded();
+    };
+    engine_.onEndFile = [this](EndReason reason, int64_t load) {
+        if (load == load_) fileEnded(reason);
+    };
     engine_.onSeek = [this] {
         if (!loaded_) return;
         seeking_ = true;
@@ -140,7 +145,7 @@ void MpvPlayer::setFileName(const std::string& path) {
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
     if (!engine_.ok()) return failOpen();
     loading_ = true;
-    setOpenState(kOpenOpening);
+    setOpenState(OpenState::Opening);
     engine_.setFlag(Prop::Pause, false);
     applyBalanceFilter();
     applyLoop();
@@ -151,8 +156,9 @@ void MpvPlayer::loadNext() {
     while (!candidates_.empty()) {
         const std::string target = candidates_.front();
         candidates_.pop_front();
-        // A folder would be listed by the engine as a playlist: it is no medium.
-        if (!IsFolder(target) && engine_.command({"loadfile", target, "replace"})) return;
+        if (IsNoLocalFile(target)) continue;
+        load_ = engine_.loadFile(target);
+        if (load_ >= 0) return;
     }
     failOpen();
 }
@@ -163,7 +169,7 @@ void MpvPlayer::failOpen() {
     engine_.command({"stop"});
     videoWidth_ = videoHeight_ = 0;
     sizeToPicture();
-    setOpenState(kOpenClosed);
+    setOpenState(OpenState::Closed);
     updatePlayState();
 }
 
@@ -175,8 +181,9 @@ void MpvPlayer::fileLoaded() {
     videoWidth_ = static_cast<int>(engine_.integer(Prop::Width));
     videoHeight_ = static_cast<int>(engine_.integer(Prop::Height));
     lastDuration_ = engine_.number(Prop::Duration);
+    engine_.setFlag(Prop::Pause, paused_);
     sizeToPicture();
-    setOpenState(kOpenOpen);
+    setOpenState(OpenState::Open);
     if (sink_) sink_->readyStateChange(kReadyStateComplete);
     updatePlayState();
 }
@@ -195,6 +202,9 @@ void MpvPlayer::propertyChanged(Prop p, double value) {
     const bool known = std::isfinite(value);
     switch (p) {
         case Prop::Pause:
+            // While a file opens the engine's pause may still be the last file's (at its end
+            // the engine pauses by itself): what was asked for is applied once it is open.
+            if (loading_) break;
             paused_ = known && value != 0;
             // With keep-open the end of the last play is eof-reached and pause, in either
             // order: a pause at the end is the end, never a pause of its own.

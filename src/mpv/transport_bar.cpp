@@ -51,6 +51,7 @@ TransportBar::TransportBar(QWidget* parent)
     bar->addWidget(seek_, 1);
     bar->addSpacing(4);
     bar->addWidget(time_);
+    status_->setObjectName("status");
     status_->setTextFormat(Qt::PlainText);
     status_->setFrameShape(QFrame::Panel);
     status_->setFrameShadow(QFrame::Sunken);

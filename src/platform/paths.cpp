@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,12 @@ std::string Env(const char* name) {
 std::string AbsoluteEnv(const char* name) {
     std::string v = Env(name);
     return !v.empty() && v.front() == '/' ? v : std::string();
+}
+
+// $name when it holds an absolute path, else ~/fallback; ends with "/".
+std::string BaseFolder(const char* name, const char* fallback) {
+    const std::string base = AbsoluteEnv(name);
+    return WithTrailingSlash(base.empty() ? WithTrailingSlash(Env("HOME")) + fallback : base);
 }
 
 // A real folder (no link) of this user, closed to others; our own folder left open is closed.
@@ -44,10 +51,29 @@ std::string AppFolder() {
     return WithTrailingSlash(exe.parent_path().string());
 }
 
+std::string ConfigHome() {
+    return BaseFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string DataHome() {
+    return BaseFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::vector<std::string> SystemDataFolders() {
+    std::vector<std::string> folders;
+    std::string list = Env("XDG_DATA_DIRS");
+    if (list.empty()) list = "/usr/local/share:/usr/share";
+    for (std::size_t start = 0; start <= list.size();) {
+        const auto end = std::min(list.find(':', start), list.size());
+        const std::string folder = list.substr(start, end - start);
+        if (!folder.empty() && folder.front() == '/') folders.push_back(WithTrailingSlash(folder));
+        start = end + 1;
+    }
+    return folders;
+}
+
 std::string UserConfigFolder() {
-    std::string base = AbsoluteEnv("XDG_CONFIG_HOME");
-    if (base.empty()) base = WithTrailingSlash(Env("HOME")) + ".config";
-    return WithTrailingSlash(WithTrailingSlash(base) + "zuk");
+    return ConfigHome() + "zuk/";
 }
 
 std::string SettingsFolder(const std::string& appFolder) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zuk {
 
@@ -15,6 +16,16 @@ std::string AppFolder();
 // "zuk.ini", otherwise $XDG_CONFIG_HOME/zuk/ (default ~/.config/zuk/), created when missing.
 // Ends with "/".
 std::string SettingsFolder(const std::string& appFolder);
+
+// The user's configuration folder: $XDG_CONFIG_HOME, default ~/.config. Ends with "/".
+std::string ConfigHome();
+
+// The user's data folder: $XDG_DATA_HOME, default ~/.local/share. Ends with "/".
+std::string DataHome();
+
+// The system's data folders in order of preference: $XDG_DATA_DIRS, default /usr/local/share
+// and /usr/share; relative entries are left out. Each ends with "/".
+std::vector<std::string> SystemDataFolders();
 
 // The per-user configuration folder of zuk ($XDG_CONFIG_HOME/zuk/ or ~/.config/zuk/), not
 // created. Ends with "/".

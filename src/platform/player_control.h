@@ -42,6 +42,14 @@ inline constexpr int FullScreen = 3;
 inline constexpr int Fit = 4;
 }  // namespace DisplaySize
 
+// Values of the open-state event the control raises: Opening to Closed is a file that could
+// not be opened.
+namespace OpenState {
+inline constexpr int Closed = 0;
+inline constexpr int Opening = 5;
+inline constexpr int Open = 6;
+}  // namespace OpenState
+
 inline constexpr int kReadyStateComplete = 4;
 
 // The events the control raises; the main window handles them. All run on the UI thread.

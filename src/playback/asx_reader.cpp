@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "platform/ascii_case.h"
@@ -104,9 +105,27 @@ std::vector<std::string> Refs(std::string_view scope) {
     return refs;
 }
 
-}  // namespace
+// The Ref line of the player's own wrapper: always the third line from the end, and its path
+// holds anything but CR and LF, quotes and "/>" included.
+struct OwnRef {
+    size_t line;  // where the Ref line starts
+    std::string path;
+};
 
-AsxEntry ReadAsx(std::string_view text) {
+std::optional<OwnRef> OwnWrapperRef(std::string_view text) {
+    static constexpr std::string_view kHead = "<Ref href = \"";
+    static constexpr std::string_view kTail = "\" />\r\n</entry>\r\n</asx>\r\n";
+    if (!text.ends_with(kTail)) return std::nullopt;
+    const size_t tail = text.size() - kTail.size();
+    const size_t lineEnd = text.rfind("\r\n", tail);
+    const size_t line = lineEnd == std::string_view::npos ? 0 : lineEnd + 2;
+    if (line + kHead.size() > tail || !text.substr(line).starts_with(kHead)) return std::nullopt;
+    const std::string_view path = text.substr(line + kHead.size(), tail - line - kHead.size());
+    if (path.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    return OwnRef{line, std::string(path)};
+}
+
+AsxEntry ReadLeniently(std::string_view text) {
     std::string_view scope = text;
     const size_t entry = FindStartTag(text, "entry", 0);
     if (entry != std::string_view::npos) {
@@ -116,6 +135,17 @@ AsxEntry ReadAsx(std::string_view text) {
     }
     return {ElementText(scope, "title"), ElementText(scope, "author"),
             ElementText(scope, "copyright"), Refs(scope)};
+}
+
+}  // namespace
+
+AsxEntry ReadAsx(std::string_view text) {
+    const std::optional<OwnRef> own = OwnWrapperRef(text);
+    if (!own) return ReadLeniently(text);
+    // The clip texts come before the Ref line, which is read whole.
+    AsxEntry entry = ReadLeniently(text.substr(0, own->line));
+    entry.refs = {own->path};
+    return entry;
 }
 
 std::string DecodeXmlEntities(std::string_view text) {

@@ -17,7 +17,8 @@ struct AsxEntry {
 
 // Reads ASX text leniently: tags are matched ignoring case and nothing is taken as strict
 // XML, because the player's own wrapper writes "&" and "<" unescaped inside href and titles.
-// A document without an entry gives the refs and titles found anywhere in it.
+// A document without an entry gives the refs and titles found anywhere in it. The wrapper's
+// Ref line gives back exactly the path it was written with.
 AsxEntry ReadAsx(std::string_view text);
 
 // href with the five XML entities (&amp; &lt; &gt; &quot; &apos;) decoded. Files from other

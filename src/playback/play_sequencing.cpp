@@ -80,7 +80,8 @@ void Synchronise(Program& p) {
     TopMostPendingStep(p);
     const double position = player.currentPosition();
     if (position > 2) p.List.Slider1.setMax(WholeSeconds(player.duration()));
-    if (p.Main.mnuFileListshow.checked() && position != -1)
+    // While the user holds the seek slider, only the user moves it.
+    if (p.Main.mnuFileListshow.checked() && p.List.SliderFollows && position != -1)
         p.List.Slider1.setValue(WholeSeconds(position));
     FullScreenCheckStep(p);
     SpeedHandling(p);
@@ -114,8 +115,31 @@ void PlayStateChange(Program& p, int oldState, int newState) {
     SpeedHandling(p);
 }
 
+void OpenFailed(Program& p) {
+    MainWindow& m = p.Main;
+    if (!m.Check1.ticked()) return;
+    if (++p.DeadEntriesInARow >= p.List.List1.count()) {
+        p.DeadEntriesInARow = 0;  // a later start by the user gets a whole pass again
+        return;
+    }
+    // The control may report the failure while it is still being given the file, that is from
+    // within the start below: that report only asks the loop here for one more step.
+    if (p.SkippingDeadEntries) {
+        p.DeadEntryPending = true;
+        return;
+    }
+    p.SkippingDeadEntries = true;
+    do {
+        p.DeadEntryPending = false;
+        AdvanceList(p);
+        if (m.Timer2.enabled()) DeferredStart(p);
+    } while (p.DeadEntryPending);
+    p.SkippingDeadEntries = false;
+}
+
 void ReadyStateChange(Program& p, int state) {
     if (state != kReadyStateComplete) return;
+    p.DeadEntriesInARow = 0;
     const MainWindow& m = p.Main;
     const bool own = m.Option1.value() && !m.Check3.ticked() && !m.Check6.ticked();
     p.platform.player.setDisplaySize(own ? DisplaySize::Own : DisplaySize::Double);

@@ -11,6 +11,11 @@ void AdvanceList(Program& p);
 // of the remote window has ended.
 void PlayStateChange(Program& p, int oldState, int newState);
 void ReadyStateChange(Program& p, int state);
+
+// A file the control could not open. In list play the list moves on at once, as if the file
+// had ended (list repeat and random order honoured, no deferred start), until a whole pass over
+// the list has opened nothing.
+void OpenFailed(Program& p);
 void PositionChange(Program& p);
 
 // Previous/next, the deferred start (Timer2), the list position Text2 and the synchronisation

@@ -6,7 +6,7 @@
 
 namespace zuk {
 
-void PlayerEventHandler::openStateChange(int, int) {
+void PlayerEventHandler::openStateChange(int oldState, int newState) {
     MainWindow& m = p_.Main;
     for (Frame* f : {&m.Frame1, &m.Frame2, &m.Frame3, &m.Frame4, &m.Frame5}) f->setVisible(true);
     PlayerControl& player = p_.platform.player;
@@ -14,6 +14,7 @@ void PlayerEventHandler::openStateChange(int, int) {
     const std::string file = player.fileName();
     m.setCaption((IsWrapperFile(file, p_.AsxFolder) ? p_.WrappedFile : file) +
                  " - Tavrin MediaPlayer");
+    if (oldState == OpenState::Opening && newState == OpenState::Closed) OpenFailed(p_);
 }
 
 void PlayerEventHandler::playStateChange(int oldState, int newState) {

@@ -52,6 +52,11 @@ class Program {
     std::string WrappedFile;                      // the path last played through the wrapper
     std::string AsxFolder;                        // the wrapper files' folder, ending with "/"
     std::mt19937 Random{std::random_device{}()};  // random list order; seeded once
+    // List entries that failed to open one after another, and whether the skipping over them
+    // runs (see OpenFailed).
+    int DeadEntriesInARow = 0;
+    bool SkippingDeadEntries = false;
+    bool DeadEntryPending = false;
 
   private:
     PlayerEventHandler playerEvents_{*this};

@@ -3,6 +3,7 @@
 #include "controls/list_box.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
+#include "platform/local_path.h"
 #include "platform/text_codec.h"
 #include "platform/text_fields.h"
 
@@ -17,7 +18,15 @@ TextFieldReader ListReader(std::size_t maxEntries) {
 std::vector<std::string> Entries(std::vector<TextField>& fields) {
     std::vector<std::string> entries;
     entries.reserve(fields.size());
-    for (TextField& field : fields) entries.push_back(ListEntryText(std::move(field.text)));
+    for (TextField& field : fields) {
+        // Lists written by other programs name files as file:// URLs, whose decoded bytes are
+        // the file's name as it stands.
+        if (auto local = FileUrlPath(field.text)) {
+            entries.push_back(std::move(*local));
+        } else {
+            entries.push_back(ListEntryText(std::move(field.text)));
+        }
+    }
     return entries;
 }
 

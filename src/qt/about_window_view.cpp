@@ -2,34 +2,14 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 #include "about/about_window.h"
 #include "qt/placement.h"
+#include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 
 namespace zuk {
 namespace {
-
-// The program's picture: a disc with a play mark.
-QPixmap ProgramPicture(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(200, 30, 40));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, size - 2, size - 2);
-    QPainterPath play;
-    play.moveTo(size * 0.38, size * 0.28);
-    play.lineTo(size * 0.74, size * 0.5);
-    play.lineTo(size * 0.38, size * 0.72);
-    play.closeSubpath();
-    painter.setBrush(Qt::white);
-    painter.drawPath(play);
-    return pixmap;
-}
 
 QLabel* Link(QWidget* parent, Label& model, TwipsRect r) {
     auto* label = Place<QLabel>(parent, model, r);
@@ -50,7 +30,7 @@ HelpWindowView::HelpWindowView(HelpWindow& model, QtWindowOps& windowOps)
     setCentralWidget(client);
 
     auto* picture = Place<QLabel>(client, model.Picture1, {240, 240, 720, 720});
-    picture->setPixmap(ProgramPicture(picture->width()));
+    picture->setPixmap(ProgramIcon().pixmap(picture->size()));
     auto* name = Place<QLabel>(client, model.Label1, {1140, 240, 4020, 600});
     QFont big = name->font();
     big.setPointSize(18);

@@ -6,6 +6,7 @@
 
 #include "assoc/association_dialog.h"
 #include "platform/classes_registry.h"
+#include "support/fake_mime_database.h"
 #include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -17,13 +18,14 @@ using test::MemoryRegistryStore;
 
 const char* const kCommandKey = R"(korvane\Shell\TavrinMediaPlayer\Command)";
 
-// The tool in a folder that holds the player, on a registry in memory.
+// The tool in a folder that holds the player, on a registry in memory and a desktop in the
+// folder's "home".
 struct Tool {
     Tool() { dir.write("zuk", "player"); }
 
     // Starts the tool afresh, as a new run does.
     Form1& start(const std::string& folder) {
-        form = std::make_unique<Form1>(registry, dialogs, folder);
+        form = std::make_unique<Form1>(registry, dialogs, desktop, folder);
         form->Load();
         return *form;
     }
@@ -50,6 +52,8 @@ struct Tool {
     }
 
     test::TempDir dir;
+    test::FakeMimeDatabase database;
+    DesktopLinks desktop{test::HomePlaces(dir), database};
     MemoryRegistryStore store;
     ClassesRegistry registry{store};
     test::ScriptedDialogs dialogs;
@@ -197,7 +201,7 @@ TEST(Form1, FolderGetsOneSlashAppendedAtMost) {
                           Case{"/opt/tavrin", "/opt/tavrin/zuk,0", "\"/opt/tavrin/zuk\" %1"}}) {
         SCOPED_TRACE(c.folder);
         Tool tool;
-        Form1 form(tool.registry, tool.dialogs, c.folder);
+        Form1 form(tool.registry, tool.dialogs, tool.desktop, c.folder);
         form.Command1.click();
         EXPECT_EQ(tool.store.text("korvane\\DefaultIcon"), c.icon);
         EXPECT_EQ(tool.store.text(kCommandKey), c.command);
@@ -209,7 +213,7 @@ TEST(Form1, MissingPlayerShowsOnlyTheMessageAndEnds) {
     tool.store.set(".mp3", "", "korvane");
     tool.dir.write("elsewhere/zuk/x", "");  // a folder named like the player is no player
     const std::string folder = tool.dir.path() + "elsewhere/";
-    tool.form = std::make_unique<Form1>(tool.registry, tool.dialogs, folder);
+    tool.form = std::make_unique<Form1>(tool.registry, tool.dialogs, tool.desktop, folder);
     EXPECT_FALSE(tool.form->Load());
     ASSERT_EQ(tool.dialogs.messages.size(), 1u);
     const MessageRequest& m = tool.dialogs.messages.front();
@@ -232,6 +236,45 @@ TEST(Form1, FailedKeyCreationKeepsTheDialogOpenAndWritesNothing) {
     EXPECT_FALSE(tool.form->closed());
     EXPECT_FALSE(tool.store.tree.hasKey("korvane"));
     EXPECT_EQ(tool.store.text(".mp3"), "mp3file");
+}
+
+TEST(Form1, TogglesNameTheirDesktopTypeAndTheExtensionsSharingIt) {
+    Tool tool;
+    tool.start();
+    EXPECT_EQ(tool.toggle(".mp3").tooltip(),
+              "デスクトップでは audio/mpeg の既定のアプリになります。");
+    EXPECT_EQ(tool.toggle(".mpe").tooltip(),
+              "デスクトップでは video/mpeg の既定のアプリになります。\n.mpg .mpe .mpeg "
+              "はこの種類を共有し、どれかが押されていれば関連付けられます。");
+    EXPECT_NE(tool.toggle(".zul").tooltip().find("audio/x-zuk-playlist"), std::string::npos);
+}
+
+TEST(Form1, LinkedExtensionsMakeThePlayerTheDesktopDefault) {
+    // The registry knows the desktop's types, ".zul" of the player's own package among them.
+    Tool tool;
+    ClassesRegistry registry(tool.store, tool.desktop.types());
+    tool.form = std::make_unique<Form1>(registry, tool.dialogs, tool.desktop, tool.dir.path());
+    tool.form->Load();
+    tool.toggle(".zul").setValue(1);
+    tool.form->Command1.click();
+    EXPECT_EQ(tool.store.text(".zul"), "korvane");
+    EXPECT_EQ(tool.store.text(".zul", "korvane.bak"), "audio/x-zuk-playlist");
+    EXPECT_NE(tool.dir.read("home/.config/mimeapps.list").find("audio/x-zuk-playlist=zuk.desktop;"),
+              std::string::npos);
+    EXPECT_TRUE(tool.dialogs.messages.empty());
+    EXPECT_TRUE(tool.form->closed());
+}
+
+TEST(Form1, UnwritableDesktopIsReportedOnceAndNothingIsWritten) {
+    Tool tool;
+    tool.store.set(".mp3", "", "mp3file");
+    tool.dir.write("home/.config/mimeapps.list/x", "");  // a folder where the file belongs
+    tool.apply({{".mp3", 1}});
+    ASSERT_EQ(tool.dialogs.messages.size(), 1u);
+    EXPECT_NE(tool.dialogs.messages.front().text.find("mimeapps.list"), std::string::npos);
+    EXPECT_EQ(tool.store.changingWrites, 0);
+    EXPECT_EQ(tool.dir.read("home/.local/share/applications/zuk.desktop"), "<missing>");
+    EXPECT_FALSE(tool.form->closed());
 }
 
 }  // namespace

@@ -5,10 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 bindra_binary=$1
-zuk_binary=$2
-
-new_app "$zuk_binary"
-cp "$bindra_binary" "$app/bindra"
+new_bindra_app "$bindra_binary" "$2"
 registry="$XDG_CONFIG_HOME/zuk/classes.reg"
 title='^TavrinMediaPlayerの関連付け$'
 
@@ -36,13 +33,11 @@ finish() {
 }
 
 # The player's file type and the command as written for this folder, and the extension keys
-# that exist: the key-less extensions get an empty key, the system knows the others' types.
+# that exist: the system (its table or its MIME database, zuk's own types included) knows the
+# types of the others, so none gets an empty key.
 expected() {
   printf 'REGEDIT4\r\n'
-  printf '\r\n[HKEY_CLASSES_ROOT\\.dat]\r\n'
   printf '\r\n[HKEY_CLASSES_ROOT\\.mp3]\r\n@="%s"\r\n"korvane.bak"="audio/mpeg"\r\n' "$1"
-  printf '\r\n[HKEY_CLASSES_ROOT\\.rv]\r\n'
-  printf '\r\n[HKEY_CLASSES_ROOT\\.zul]\r\n'
   printf '\r\n[HKEY_CLASSES_ROOT\\korvane]\r\n@="マルチメディアファイル"\r\n'
   printf '\r\n[HKEY_CLASSES_ROOT\\korvane\\DefaultIcon]\r\n@="%s/zuk,0"\r\n' "$app"
   printf '\r\n[HKEY_CLASSES_ROOT\\korvane\\Shell]\r\n@="TavrinMediaPlayer"\r\n'

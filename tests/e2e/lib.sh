@@ -68,6 +68,14 @@ new_app() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# new_bindra_app BINDRA_BINARY ZUK_BINARY: new_app with bindra beside zuk and a private data
+# folder ($XDG_DATA_HOME), where bindra puts zuk's desktop entry.
+new_bindra_app() {
+  new_app "$2"
+  cp "$1" "$app/bindra"
+  export XDG_DATA_HOME="$work/data"
+}
+
 # window_name WINDOW: the window's title, or nothing when it is gone.
 window_name() { xdotool getwindowname "$1" 2>/dev/null || true; }
 

@@ -69,6 +69,16 @@ after=$(height)
 if [ -n "${ZUK_SHOTS:-}" ]; then import -window "$main" "$ZUK_SHOTS/video_with_panel.png"; fi
 end_zuk
 
+# A path relative to the folder zuk starts in plays: the title shows it made absolute, and the
+# window grows from its start size around the picture.
+cd "$media"
+start_zuk video.mp4
+cd - >/dev/null
+wait_title "^$(printf '%s' "$media/video.mp4" | sed 's/[][\.*^$]/\\&/g') - Tavrin MediaPlayer\$"
+for _ in $(seq 50); do [ "$(height)" -gt 480 ] && break; sleep 0.1; done
+[ "$(height)" -gt 480 ] || fail "a relative path did not play: the window stayed $(height) pixels high"
+end_zuk
+
 # A list on the command line: its three clips play in order, the title following each one.
 printf '%s\r\n' "$media/clip1.wav" "$media/clip2.wav" "$media/clip3.wav" >"$work/three.m3u"
 start_zuk "$work/three.m3u"

@@ -23,7 +23,9 @@ TEST(EngineTarget, OnlyLocalFilesAndKnownStreamsReachTheEngineAsThemselves) {
         {"memory://x", "/base/memory://x"},
         {"concat:a|b", "/base/concat:a|b"},
         {"--loop=inf", "/base/--loop=inf"},
-        {"file:///etc/passwd", "/base/file:///etc/passwd"},
+        // A file URL is the local file it names; one of another host is no URL to follow.
+        {"file:///m/a%20b%26.mp3", "/m/a b&.mp3"},
+        {"file://host/a.mp3", "/base/file://host/a.mp3"},
         {"song.wav", "/base/song.wav"},
     };
     for (const Case& c : cases) EXPECT_EQ(EngineTarget(c.path, "/base/"), c.target) << c.path;

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <QTest>
 
 #include "player_harness.h"
 #include "qt/twips.h"
@@ -237,6 +240,38 @@ TEST(MpvPlayer, BadMediaReportsNothingOpenAndTheControlGoesOn) {
         h.player->setCurrentPosition(3);
         EXPECT_EQ(h.player->playState(), PlayState::Closed) << bad;
     }
+}
+
+TEST(MpvPlayer, FilesGivenBackToBackWithoutWaitingPlayTheLastOneWithItsOwnDuration) {
+    Media media;
+    Harness h;
+    const std::string files[] = {
+        media.clip(1), media.tone(2),
+        media.write("corrupt.avi", std::string(4096, '\x7f') + "RIFF garbage")};
+    const std::string last = media.clip(3);
+    // Five rounds of twenty loads; the late events of the nineteen before (loaded, ended,
+    // failed) must neither ready nor stop the last one.
+    for (int round = 0; round < 5; ++round) {
+        // Between the loads the engine runs on while the UI thread is busy, so the events of
+        // one load are still waiting when the next is given.
+        for (int i = 0; i < 19; ++i) {
+            h.player->setFileName(files[(i + round) % 3]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(i % 4 * 10));
+        }
+        h.log.events.clear();
+        h.player->setFileName(last);
+        ASSERT_TRUE(WaitFor([&] { return !h.log.only("ready").empty(); })) << round;
+        EXPECT_NEAR(h.player->duration(), 3.0, 0.05) << round;
+        QTest::qWait(300);
+        EXPECT_EQ(h.player->fileName(), last);
+        EXPECT_NEAR(h.player->duration(), 3.0, 0.05) << round;
+        EXPECT_EQ(h.player->playState(), PlayState::Playing) << round;
+        EXPECT_EQ(h.log.only("ready").size(), 1u) << round;
+    }
+    // It plays on past where the shorter files would have ended.
+    ASSERT_TRUE(WaitFor([&] { return h.player->currentPosition() > 2.2; }));
+    EXPECT_EQ(h.player->playState(), PlayState::Playing);
+    EXPECT_NEAR(h.player->duration(), 3.0, 0.05);
 }
 
 TEST(MpvPlayer, AFileWhoseNameLooksLikeAnOptionPlays) {

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/local_path.h"
 #include "platform/paths.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -98,6 +101,41 @@ TEST(Paths, SettingsFolderFallsBackToTheUserConfigFolder) {
     EXPECT_EQ(SettingsFolder(dir.path()), dir.path());  // writable program folder
     EXPECT_EQ(SettingsFolder(dir.path() + "missing/"), dir.path() + "config/zuk/");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "config/zuk"));
+}
+
+TEST(Paths, DesktopBaseFoldersFollowTheirVariablesOrTheirDefaults) {
+    ScopedEnv home("HOME", "/home/u");
+    {
+        ScopedEnv data("XDG_DATA_HOME", "relative/share");  // ignored: not absolute
+        ScopedEnv config("XDG_CONFIG_HOME", "/c");
+        EXPECT_EQ(DataHome(), "/home/u/.local/share/");
+        EXPECT_EQ(ConfigHome(), "/c/");
+    }
+    {
+        ScopedEnv dirs("XDG_DATA_DIRS", "/a::relative:/b/");
+        EXPECT_EQ(SystemDataFolders(), (std::vector<std::string>{"/a/", "/b/"}));
+    }
+    ScopedEnv dirs("XDG_DATA_DIRS", "");
+    EXPECT_EQ(SystemDataFolders(), (std::vector<std::string>{"/usr/local/share/", "/usr/share/"}));
+}
+
+TEST(LocalPath, CommandLinePathsBecomeAbsoluteAndFileUrlsLocal) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"song.mp3", "/home/u/music/song.mp3"},
+        {"./sub/../a b \"c\".wav", "/home/u/music/a b \"c\".wav"},
+        {"../list.m3u", "/home/u/list.m3u"},
+        {"/abs/./x.avi", "/abs/./x.avi"},  // absolute: as the user gave it
+        {"http://host/a%20b.mp3", "http://host/a%20b.mp3"},
+        {"file:///m/a%20b%22%E6%9B%B2.mp3", "/m/a b\"\xE6\x9B\xB2.mp3"},
+        {"FILE://localhost/m/100%.wav", "/m/100%.wav"},  // a lone "%" stays
+        {"file://otherhost/m/x.wav", "file://otherhost/m/x.wav"},
+        {"file:///m/nul%00.wav", "file:///m/nul%00.wav"},
+        {"", ""},
+    };
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(AbsoluteFrom(given, "/home/u/music"), expected) << given;
+    EXPECT_EQ(FileUrlPath("/plain/path.mp3"), std::nullopt);
+    EXPECT_EQ(FileUrlPath("file://"), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "playback/media_info.h"
+#include "playback/open_media.h"
+
 namespace zuk {
 namespace {
 
@@ -17,6 +20,24 @@ TEST(AsxReader, ReadsThePlayersOwnWrapperWithUnescapedText) {
     EXPECT_EQ(entry.author, "Artist");
     EXPECT_EQ(entry.copyright, "(c) me");
     EXPECT_EQ(entry.refs, std::vector<std::string>{"/music/R&B <live> \"x\".wav"});
+}
+
+TEST(AsxReader, GivesBackEveryPathTheWrapperWasWrittenWith) {
+    const std::string paths[] = {
+        "/m/He said \"Hi\" there.mp3",
+        "/m/a\" b\"c.wav",
+        "/m/\" />\"/>x\" href=\"y.wav",
+        "/m/</entry></asx> <ref href=\"/other.wav\"/>.mp3",
+        "/m/'quoted' & <tagged> &amp; \t tab.mp3",
+        "rel \"x\" y.mp3",
+        " /lead and trail ",
+    };
+    for (const std::string& path : paths) {
+        MediaInfo info{"T \" x", "A", "<entry>", "C"};
+        const AsxEntry entry = ReadAsx(AsxWrapperText(info, path));
+        EXPECT_EQ(entry.refs, std::vector<std::string>{path}) << path;
+        EXPECT_EQ(entry.title, info.Title) << path;
+    }
 }
 
 TEST(AsxReader, EmptyFieldsGiveEmptyTexts) {

@@ -64,6 +64,40 @@ TEST_F(Sequencing, WithoutListRepeatTheLastEntryEndsPlay) {
     EXPECT_EQ(f.player.calls("setFileName").size(), opened);
 }
 
+TEST_F(Sequencing, AnEntryThatDoesNotOpenIsSkippedAtOnceUntilAWholePassFailed) {
+    const auto failed = [&] { f.player.sink->openStateChange(5, 0); };
+    const auto opened = [&] { return f.player.calls("setFileName").size(); };
+    startList(4);
+    failed();  // entry 1: the next one starts without the deferred start's second
+    EXPECT_EQ(f.player.file, "/m/clip2.avi");
+    f.player.raiseReady();  // entry 2 opens: the count of failures starts again
+    endOfFile();
+    failed();  // 3
+    failed();  // 4, then list repeat goes on to 1
+    failed();  // 1
+    EXPECT_EQ(f.player.file, "/m/clip2.avi");
+    const size_t before = opened();
+    failed();  // 2: four in a row, a whole pass: play stops
+    EXPECT_EQ(opened(), before);
+    f.clock.advance(5000);
+    EXPECT_EQ(opened(), before);
+
+    // Without list repeat the last entry ends play; without list play nothing moves.
+    f.main().Command5.click();
+    f.clock.advance(1000);
+    f.main().Check2.setValue(0);
+    failed();  // 3
+    EXPECT_EQ(f.player.file, "/m/clip4.avi");
+    const size_t atEnd = opened();
+    failed();
+    f.clock.advance(5000);
+    EXPECT_EQ(opened(), atEnd);
+    f.main().Check1.setValue(0);
+    f.main().Text2.setText("1");
+    failed();
+    EXPECT_EQ(opened(), atEnd);
+}
+
 TEST_F(Sequencing, RandomOrderReachesEveryEntryAndMayRepeat) {
     startList(3);
     f.main().Check5.setValue(1);
@@ -179,6 +213,19 @@ TEST_F(Sequencing, SynchronisationMovesTheListSliderAndFollowsFullScreen) {
     f.clock.advance(50);
     EXPECT_EQ(f.list().Slider1.range().max, 125);
     EXPECT_EQ(f.list().Slider1.value(), 61);
+
+    // While the user holds the slider only the user moves it; the release seeks to where it
+    // was let go.
+    f.list().Slider1.mouseDown();
+    f.list().Slider1.setValue(100);
+    f.player.position = 62.1;
+    f.clock.advance(200);
+    EXPECT_EQ(f.list().Slider1.value(), 100);
+    f.list().Slider1.mouseUp();
+    EXPECT_EQ(f.player.calls("setCurrentPosition").back(), "setCurrentPosition 100");
+    f.player.position = 62.1;
+    f.clock.advance(50);
+    EXPECT_EQ(f.list().Slider1.value(), 62);
 
     f.player.size = DisplaySize::FullScreen;
     f.clock.advance(50);

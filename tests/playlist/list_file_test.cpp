@@ -34,6 +34,9 @@ TEST(ListFile, EntryReadingRule) {
         {"empty between commas", "a,,b", {"a", "", "b"}},
         {"comma before line end", "a,\r\nb", {"a", "", "b"}},
         {"NUL kept inside an entry", std::string("/a\0b\r\n", 6), {std::string("/a\0b", 4)}},
+        {"file URLs are local files",
+         "file:///m/a%20b.mp3\r\nfile://localhost/%E6%9B%B2.wav\r\n",
+         {"/m/a b.mp3", "/曲.wav"}},
         {"Shift_JIS decoded", "/\x89\xB9\x8A\x79.mp3\r\n", {"/音楽.mp3"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseListEntries(c.bytes), c.entries) << c.name;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/classes_registry.h"
+
+namespace zuk {
+
+// The program's path as one argument of a desktop entry's "Exec" line: in double quotes when
+// it holds a character the line reserves, "%" doubled, and escaped again as the entry's
+// string values are.
+std::string DesktopExecArgument(std::string_view program);
+
+// The player's desktop entry (data/zuk.desktop.in) running the player at this path.
+std::string DesktopEntryText(std::string_view player);
+
+// The "Exec" value of a desktop entry's text; empty when it has none.
+std::string DesktopExecLine(std::string_view entry);
+
+// The extension types of a MIME package text (data/zuk-mime.xml): each "*.ext" pattern of a
+// type's "glob" elements gives ".ext" -> the type.
+SystemFileTypes PackageTypes(std::string_view package);
+
+}  // namespace zuk
