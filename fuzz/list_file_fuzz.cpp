@@ -1,6 +1,7 @@
 // The list file reader on arbitrary bytes: it must not fail, the fields must be the ones a
 // plain byte-by-byte reading of the entry reading rule gives (each entry its bytes, their
-// CP932 decoding, or the local path of a file URL), and reading in blocks must give the fields of reading the whole.
+// CP932 decoding, or the local path of a file URL), and reading in blocks must give the fields
+// of reading the whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
