@@ -1,6 +1,7 @@
-// The list file reader on arbitrary bytes: it must not fail, every entry must come out as
-// UTF-8, and the fields must be the ones a plain byte-by-byte reading of the entry reading
-// rule gives.
+// The list file reader on arbitrary bytes: it must not fail, the fields must be the ones a
+// plain byte-by-byte reading of the entry reading rule gives (each entry its bytes, their
+// CP932 decoding, or the local path of a file URL), and reading in blocks must give the fields
+// of reading the whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/local_path.h"
 #include "platform/text_codec.h"
+#include "platform/text_fields.h"
 #include "playlist/list_file.h"
 
 namespace {
@@ -44,18 +47,40 @@ std::vector<std::string_view> PlainFields(std::string_view s) {
     return fields;
 }
 
+// The fields of bytes handed to the reader in blocks of the given size, as a file is read.
+std::vector<std::string> FieldsInBlocks(std::string_view bytes, std::size_t block) {
+    zuk::TextFieldReader reader(zuk::TrailingBlanks::Keep, zuk::kNoLimit, zuk::kMaxListLine);
+    std::string pending;
+    for (std::size_t at = 0;;) {
+        const std::string_view next = bytes.substr(at, block);
+        at += next.size();
+        pending += next;
+        const std::size_t used = reader.read(pending, next.empty());
+        if (next.empty()) break;
+        pending.erase(0, used);
+    }
+    std::vector<std::string> out;
+    for (zuk::TextField& field : reader.fields()) out.push_back(std::move(field.text));
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Longer inputs may hold lines past the limit, which the plain reading does not drop.
+    if (size > zuk::kMaxListLine) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> entries = zuk::ParseListEntries(bytes);
     const std::vector<std::string_view> fields = PlainFields(bytes);
     if (entries.size() != fields.size()) std::abort();
-    const bool utf8 = zuk::IsValidUtf8(bytes);
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (!zuk::IsValidUtf8(entries[k])) std::abort();
-        if (utf8 && entries[k] != fields[k]) std::abort();
-        if (entries[k] != zuk::DecodeText(fields[k])) std::abort();
+        if (entries[k] == fields[k] || entries[k] == zuk::FileUrlPath(fields[k])) continue;
+        if (zuk::IsValidUtf8(fields[k]) || entries[k] != zuk::DecodeCp932(fields[k])) std::abort();
     }
+    const std::size_t block = size == 0 ? 1 : data[0] % 17 + 1;
+    const std::vector<std::string> inBlocks = FieldsInBlocks(bytes, block);
+    if (inBlocks.size() != fields.size()) std::abort();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (inBlocks[k] != fields[k]) std::abort();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
+#include "qt/session_end.h"
 #include "qt/timer_driver.h"
 
 namespace {
@@ -75,6 +76,13 @@ int main(int argc, char** argv) {
     zuk::MediaControls mediaControls(program);
     const auto mediaService = zuk::PublishMediaControls(mediaControls, mainView);
 
+    // A kill, a closed terminal or a log-off ends the player as its quit command does: the
+    // settings and the default playlist are saved. The program then ends even while the About
+    // window, which the quit command leaves open, is still shown.
+    zuk::SessionEnd sessionEnd([&program] {
+        program.Main.requestClose();
+        QCoreApplication::quit();
+    });
     zuk::Startup(program, commandLine);
     program.Main.show();
     const int status = app.exec();

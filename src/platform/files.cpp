@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -49,6 +52,56 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// A name with a NUL byte names no file: the system would see only the part before it.
+bool UsableName(const std::string& path) {
+    return !path.empty() && path.find('\0') == std::string::npos;
+}
+
+// The end of a chain of symbolic links from path: the first name that is no link (or does not
+// exist). Relative link texts count from the link's own folder. Nothing for a loop.
+std::optional<std::string> FollowLinks(std::string path) {
+    constexpr int kMaxLinks = 40;  // the system's own limit for a path
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        if (to.is_absolute()) {
+            path = to.string();
+        } else {
+            std::string folder = FolderOf(path);
+            if (folder.back() != '/') folder += '/';
+            path = folder + to.string();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveTarget(const std::string& path, LinkRule links) {
+    if (!UsableName(path)) return std::nullopt;
+    return links == LinkRule::Follow ? FollowLinks(path) : path;
+}
+
+// Whether a save may rename a new file over target: nothing has that name yet, or it is no
+// folder and, when it is a file, this user may write it. The open neither creates nor empties.
+bool MayReplace(const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode)) return true;
+    return Fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW)).ok();
+}
+
+// The permission bits a new file at target gets: the old file's, else those of a new file.
+mode_t ModeFor(const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // A new, empty temporary file beside path; its name is written to tempPath.
 Fd CreateTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = path + ".tmp-XXXXXX";
@@ -62,23 +115,23 @@ Fd CreateTempBeside(const std::string& path, std::string& tempPath) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    if (path.empty()) return false;
+    if (!UsableName(path)) return false;
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.ok()) return false;
     struct stat st {};
     return ::fstat(fd.get(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool ReadOnly(const std::string& path) {
-    if (path.empty()) return false;
+bool NameExists(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return false;
-        Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
-        if (!fd.ok()) return false;
-    }
+    return UsableName(path) && ::lstat(path.c_str(), &st) == 0;
+}
+
+bool ReadOnly(const std::string& path) {
+    const auto target = SaveTarget(path, LinkRule::Follow);
+    if (!target || !MayReplace(*target)) return false;
     std::string probe;
-    Fd fd = CreateTempBeside(path, probe);
+    Fd fd = CreateTempBeside(*target, probe);
     if (!fd.ok()) return false;
     ::unlink(probe.c_str());
     return true;
@@ -105,28 +158,44 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view data) {
-    if (path.empty()) return false;
-    std::string temp;
-    Fd fd = CreateTempBeside(path, temp);
+bool ReadInBlocks(const std::string& path, const BlockUse& use) {
+    if (!UsableName(path)) return false;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.ok()) return false;
     struct stat st {};
-    mode_t mode = 0666;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string pending;  // one buffer for the whole file: nothing is allocated per block
+    for (;;) {
+        const std::size_t kept = pending.size();
+        pending.resize(kept + kBlock);
+        const ssize_t n = ::read(fd.get(), pending.data() + kept, kBlock);
+        pending.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        const bool atEnd = n == 0;
+        const auto used = use(pending, atEnd);
+        if (!used || atEnd) return true;
+        pending.erase(0, *used);
     }
-    const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), data) &&
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view data, LinkRule links) {
+    const auto target = SaveTarget(path, links);
+    if (!target || !MayReplace(*target)) return false;
+    std::string temp;
+    Fd fd = CreateTempBeside(*target, temp);
+    if (!fd.ok()) return false;
+    const bool written = ::fchmod(fd.get(), ModeFor(*target)) == 0 && WriteAll(fd.get(), data) &&
                          ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0;
-    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!written || ::rename(temp.c_str(), target->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
     // Make the rename itself durable.
-    Fd dir(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.ok()) ::fsync(dir.get());
     return true;
 }

@@ -43,7 +43,8 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 std::optional<std::string> Convert(std::string_view bytes, const char* from) {
     iconv_t cd = iconv_open("UTF-8", from);
     // iconv reports failure as the handle (iconv_t)-1.
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;  // NOLINT(performance-no-int-to-ptr)
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;  // NOLINT(performance-no-int-to-ptr)
     std::string out(bytes.size() * 3 + 4, '\0');
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
@@ -109,8 +110,12 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string DecodeText(std::string_view bytes) {
     if (IsValidUtf8(bytes)) return std::string(bytes);
-    if (auto text = Convert(bytes, "CP932")) return *std::move(text);
+    if (auto text = DecodeCp932(bytes)) return *std::move(text);
     return Latin1ToUtf8(bytes);
+}
+
+std::optional<std::string> DecodeCp932(std::string_view bytes) {
+    return Convert(bytes, "CP932");
 }
 
 }  // namespace zuk

@@ -62,7 +62,7 @@ void PlayThroughAsx(Program& p, const std::string& path) {
         const std::string target = WrapperTarget(p);
         // Written beside and renamed over: a link planted under the wrapper's name is replaced,
         // never followed.
-        if (WriteFileAtomically(target, AsxWrapperText(info, path))) {
+        if (WriteFileAtomically(target, AsxWrapperText(info, path), LinkRule::Replace)) {
             player.setFileName(target);
             return;
         }

@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
+#include "platform/text_codec.h"
 #include "platform/text_fields.h"
 #include "player/program.h"
 
@@ -15,12 +16,17 @@ namespace zuk {
 namespace {
 
 // One key of the file: how its value is written from the controls and put back into them.
-// load gives false when the value is of a kind the key cannot take.
+// load gives false when the value is of a kind the key cannot take. afterLoad runs once after
+// a record of the file was applied, not when the saved values are kept (KeepSavedValues).
 struct Key {
     std::string name;
     std::function<std::string()> save;
     std::function<bool(const SettingsValue&)> load;
+    std::function<void()> afterLoad = {};
 };
+
+// Whether a record is read from the file or its value put back afterwards.
+enum class Pass { Load, Keep };
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -88,15 +94,14 @@ Key SliderKey(const char* name, Slider& s) {
             }};
 }
 
-Key CheckKey(const char* name, CheckBox& c, const std::function<void()>& after = {}) {
+Key CheckKey(const char* name, CheckBox& c, const std::function<void()>& afterLoad = {}) {
     return {name, [&c] { return std::to_string(c.value()); },
-            [&c, after](const SettingsValue& v) {
+            [&c](const SettingsValue& v) {
                 const auto n = ToInteger(v, 0, 1);
-                if (!n) return false;
-                c.setValue(*n);
-                if (after) after();
-                return true;
-            }};
+                if (n) c.setValue(*n);
+                return n.has_value();
+            },
+            afterLoad};
 }
 
 Key TextKey(std::string name, const std::function<const std::string&()>& get,
@@ -161,14 +166,15 @@ SettingsValue TypedValue(TextField field) {
     return {std::move(text), std::move(field.text)};
 }
 
-void Apply(Program& p, const std::vector<Key>& keys, const SettingsRecord& record) {
+void Apply(Program& p, const std::vector<Key>& keys, const SettingsRecord& record, Pass pass) {
     if (EqualIgnoringCase(record.key, kExtensionKey)) {
-        p.FoldaSet.List1.add(ToText(record.value));
+        if (pass == Pass::Load) p.FoldaSet.List1.add(ToText(record.value));
         return;
     }
     for (const Key& key : keys) {
         if (!EqualIgnoringCase(record.key, key.name)) continue;
-        key.load(record.value);  // a value of the wrong kind skips only this record
+        // A value of the wrong kind skips only this record.
+        if (key.load(record.value) && pass == Pass::Load && key.afterLoad) key.afterLoad();
         return;
     }
 }
@@ -177,7 +183,10 @@ void Apply(Program& p, const std::vector<Key>& keys, const SettingsRecord& recor
 
 std::vector<SettingsRecord> ParseSettings(std::string_view bytes) {
     std::vector<TextField> fields = ReadTextFields(bytes, TrailingBlanks::Trim);
+    // Lines of nothing or only blanks hold no field; counted, they would pair every later key
+    // with the wrong value.
     std::erase_if(fields, [](const TextField& f) { return f.emptyLine; });
+    for (TextField& field : fields) field.text = DecodeText(field.text);
     std::vector<SettingsRecord> records;
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
         records.push_back({std::move(fields[i].text), TypedValue(std::move(fields[i + 1]))});
@@ -192,11 +201,18 @@ std::string FormatSettings(Program& p) {
     return out;
 }
 
-void LoadSettings(Program& p, const std::string& path) {
+std::vector<SettingsRecord> LoadSettings(Program& p, const std::string& path) {
     const auto bytes = ReadWholeFile(path);
-    if (!bytes) return;
+    if (!bytes) return {};
+    std::vector<SettingsRecord> records = ParseSettings(*bytes);
     const std::vector<Key> keys = Keys(p);
-    for (const SettingsRecord& record : ParseSettings(*bytes)) Apply(p, keys, record);
+    for (const SettingsRecord& record : records) Apply(p, keys, record, Pass::Load);
+    return records;
+}
+
+void KeepSavedValues(Program& p, const std::vector<SettingsRecord>& records) {
+    const std::vector<Key> keys = Keys(p);
+    for (const SettingsRecord& record : records) Apply(p, keys, record, Pass::Keep);
 }
 
 bool SaveSettings(Program& p, const std::string& path) {

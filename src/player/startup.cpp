@@ -31,9 +31,12 @@ void LoadDefaultPlaylist(Program& p) {
 }
 
 void Shutdown(Program& p) {
-    // A settings file that cannot be written keeps the default playlist as it is too.
-    if (ReadOnly(IniPath(p)) && SaveSettings(p, IniPath(p)) && !p.platform.windowOps.shiftKeyDown())
-        WriteListFile(ZulPath(p), p.List.List1.texts());
+    // A settings file that cannot be written keeps the default playlist as it is too. A write
+    // of the settings that fails all the same (a full disk) does not keep the list from its own.
+    if (ReadOnly(IniPath(p))) {
+        SaveSettings(p, IniPath(p));
+        if (!p.platform.windowOps.shiftKeyDown()) WriteListFile(ZulPath(p), p.List.List1.texts());
+    }
     p.Main.ShuttingDown = true;
     p.Remote.ShuttingDown = true;
     p.FoldaSet.ShuttingDown = true;
@@ -59,8 +62,10 @@ void Startup(Program& p, const std::string& commandLine) {
     ListRefresh(p);
 
     p.FoldaSet.List1.clear();
-    if (FileExists(IniPath(p))) LoadSettings(p, IniPath(p));
+    std::vector<SettingsRecord> saved;
+    if (FileExists(IniPath(p))) saved = LoadSettings(p, IniPath(p));
     SpeedHandling(p);
+    KeepSavedValues(p, saved);
     p.platform.player.setShowClipInfo(m.mnuSetClip.checked());
     if (p.FoldaSet.List1.empty())
         for (const char* ext : kDefaultFolderAddExtensions) p.FoldaSet.List1.add(ext);

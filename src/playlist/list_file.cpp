@@ -4,26 +4,53 @@
 #include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/local_path.h"
+#include "platform/text_codec.h"
 #include "platform/text_fields.h"
 
 namespace zuk {
 
-std::vector<std::string> ParseListEntries(std::string_view bytes, std::size_t maxEntries) {
-    std::vector<TextField> fields = ReadTextFields(bytes, TrailingBlanks::Keep, maxEntries);
+namespace {
+
+TextFieldReader ListReader(std::size_t maxEntries) {
+    return TextFieldReader(TrailingBlanks::Keep, maxEntries, kMaxListLine);
+}
+
+std::vector<std::string> Entries(std::vector<TextField>& fields) {
     std::vector<std::string> entries;
     entries.reserve(fields.size());
     for (TextField& field : fields) {
-        // Lists written by other programs name files as file:// URLs.
-        if (auto local = FileUrlPath(field.text)) field.text = std::move(*local);
-        entries.push_back(std::move(field.text));
+        // Lists written by other programs name files as file:// URLs, whose decoded bytes are
+        // the file's name as it stands.
+        if (auto local = FileUrlPath(field.text)) {
+            entries.push_back(std::move(*local));
+        } else {
+            entries.push_back(ListEntryText(std::move(field.text)));
+        }
     }
     return entries;
 }
 
+}  // namespace
+
+std::string ListEntryText(std::string bytes) {
+    if (IsValidUtf8(bytes) || NameExists(bytes)) return bytes;
+    if (auto text = DecodeCp932(bytes)) return *std::move(text);
+    return bytes;
+}
+
+std::vector<std::string> ParseListEntries(std::string_view bytes, std::size_t maxEntries) {
+    TextFieldReader reader = ListReader(maxEntries);
+    reader.read(bytes, true);
+    return Entries(reader.fields());
+}
+
 ListFileRead ReadListFile(const std::string& path, std::size_t maxEntries) {
-    auto data = ReadWholeFile(path);
-    if (!data) return {};
-    return {ParseListEntries(*data, maxEntries), true};
+    TextFieldReader reader = ListReader(maxEntries);
+    const bool ok = ReadInBlocks(path, [&reader](std::string_view pending, bool atEnd) {
+        const std::size_t used = reader.read(pending, atEnd);
+        return reader.full() ? std::nullopt : std::optional<std::size_t>(used);
+    });
+    return {Entries(reader.fields()), ok};
 }
 
 bool AppendListFile(ListBox& list, const std::string& path) {

@@ -69,6 +69,29 @@ expect_file "$app/zuk.zul" '/m/new.avi\r\n' "command-line file saved"
 SHIFT=1 run_zuk /m/other.avi
 expect_file "$app/zuk.zul" '/m/new.avi\r\n' "Shift held keeps the old playlist"
 
+# A kill or a closed terminal ends zuk as Ctrl+X does: the list and the volume changed in the
+# running player are in the files afterwards. The volume slider shows once a clip has opened.
+# (SIGINT is left out here: a script's background job starts with it ignored, and zuk keeps a
+# signal ignored that was so at start.) Playing makes the engine load drivers that leak and
+# are unloaded before the leak check, which no suppression can name: leak checking is off for
+# these runs (the other sanitizer checks stay on).
+ffmpeg -loglevel error -y -f lavfi -i testsrc=size=160x120:rate=10:duration=30 -pix_fmt yuv420p "$work/clip.mp4"
+for signal in TERM HUP; do
+  printf '/m/old.avi\r\n' >"$app/zuk.zul"
+  rm -f "$app/zuk.ini"
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 "$app/zuk" "$work/clip.mp4" >"$work/zuk.log" 2>&1 &
+  pid=$!
+  window=$(wait_window 'clip\.mp4 - Tavrin MediaPlayer$' "$pid") || { cat "$work/zuk.log" >&2; fail "no window for the clip"; }
+  sleep 1
+  xdotool mousemove --window "$window" 20 241 click 1 key Home  # volume slider to its lowest
+  sleep 0.5
+  kill -"$signal" "$pid"
+  wait_exit "$pid" || { cat "$work/zuk.log" >&2; fail "zuk did not end well on SIG$signal"; }
+  grep -qF '"Slider3.Value",-2500' "$app/zuk.ini" || fail "SIG$signal: the volume was not saved: $(cat "$app/zuk.ini")"
+  expect_file "$app/zuk.zul" "$work/clip.mp4\r\n" "SIG$signal: the list"
+done
+printf '/m/new.avi\r\n' >"$app/zuk.zul"
+
 # A read-only settings file freezes both files (as a user without privileges: root writes
 # through permission bits).
 if [ "$(id -u)" = 0 ]; then

@@ -72,6 +72,68 @@ TEST(Files, AtomicWriteReplacesWholeAndKeepsPermissions) {
     EXPECT_FALSE(WriteFileAtomically(dir.file("no/such/folder.zul"), "x"));
 }
 
+// A save over a file this user may not write fails and leaves it as it was, although the
+// rename alone would need only the folder's permission.
+TEST(Files, AtomicWriteLeavesAWriteProtectedFileAlone) {
+    if (!test::IsRoot()) GTEST_SKIP() << "needs root to drop privileges";
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string folder = dir.path() + "user/";
+    std::filesystem::create_directory(folder);
+    test::HandToUnprivileged(folder);
+    const std::string frozen = dir.write("user/frozen.zul", "old");
+    test::HandToUnprivileged(frozen);
+    ::chmod(frozen.c_str(), 0444);
+    const std::string link = folder + "link.zul";
+    ASSERT_EQ(::symlink("frozen.zul", link.c_str()), 0);
+
+    EXPECT_TRUE(test::RunUnprivileged([&] { return !WriteFileAtomically(frozen, "new"); }));
+    EXPECT_TRUE(test::RunUnprivileged([&] { return !WriteFileAtomically(link, "new"); }));
+    EXPECT_TRUE(test::RunUnprivileged([&] { return !ReadOnly(link); }));
+    EXPECT_EQ(dir.read("user/frozen.zul"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // no temp
+}
+
+// A link (users keep their files in a dotfiles folder) stays a link: the file it leads to is
+// written atomically beside itself and keeps its permission bits.
+TEST(Files, AtomicWriteFollowsLinksToTheirFile) {
+    TempDir dir;
+    const std::string real = dir.write("dotfiles/zuk.ini", "old");
+    ::chmod(real.c_str(), 0600);
+    const std::string link = dir.file("zuk.ini");
+    ASSERT_EQ(::symlink("dotfiles/zuk.ini", link.c_str()), 0);
+    const std::string second = dir.file("second.ini");  // a chain: second -> zuk.ini -> file
+    ASSERT_EQ(::symlink(link.c_str(), second.c_str()), 0);
+
+    EXPECT_TRUE(ReadOnly(second));
+    ASSERT_TRUE(WriteFileAtomically(second, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(second));
+    EXPECT_EQ(dir.read("dotfiles/zuk.ini"), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("dotfiles")), {}), 1);
+
+    // A dangling link gets its file; a loop of links is refused.
+    const std::string dangling = dir.file("new.zul");
+    ASSERT_EQ(::symlink("dotfiles/new.zul", dangling.c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(dangling, "list"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+    EXPECT_EQ(dir.read("dotfiles/new.zul"), "list");
+    ASSERT_EQ(::symlink("loop2", dir.file("loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", dir.file("loop2").c_str()), 0);
+    EXPECT_FALSE(ReadOnly(dir.file("loop1")));
+    EXPECT_FALSE(WriteFileAtomically(dir.file("loop1"), "x"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("loop1")));
+
+    // Files of the program's own replace a link instead.
+    ASSERT_TRUE(WriteFileAtomically(link, "own", LinkRule::Replace));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(dir.read("zuk.ini"), "own");
+    EXPECT_EQ(dir.read("dotfiles/zuk.ini"), "new");
+}
+
 TEST(Files, ReadWholeFileRefusesFoldersAndMissingFiles) {
     TempDir dir;
     dir.write("f", std::string("a\0b", 3));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,17 +125,72 @@ TEST_F(Settings, ASingleVolumeRecordLeavesEverythingElse) {
               std::string(kDefaultFile).find("\"Slider3.Value\",0\r\n"));
 }
 
-TEST_F(Settings, ListPlayAfterEndlessPlaySelectsTheCountedOption) {
-    startWith("\"Option4.Value\",#TRUE#\r\n\"Check1.Value\",1\r\n", "/m/a.avi\r\n");
-    EXPECT_TRUE(m().Option3.value());
-    EXPECT_EQ(m().Check1.value(), 1);
-    EXPECT_TRUE(m().Command5.enabled());
+// Every saved value is what the controls show after the next start, whatever a later record's
+// handling or start-up did on the way: the sound switched off at another volume, switched on
+// again while slow with the mute option, endless play chosen with list play on, always on top
+// chosen in full screen.
+TEST(SettingsKept, SavedValuesWinOverTheHandlingOfLaterRecords) {
+    const std::string files[] = {
+        "\"Check4.Value\",0\r\n\"Slider3.Value\",-500\r\n",
+        "\"mnuSetMute.Checked\",#TRUE#\r\n\"Slider1.Value\",5\r\n\"Check4.Value\",1\r\n",
+        "\"Option3.Value\",#FALSE#\r\n\"Option4.Value\",#TRUE#\r\n\"Check1.Value\",1\r\n",
+        "\"mnuSetTemae.Checked\",#TRUE#\r\n\"Check3.Value\",1\r\n",
+    };
+    for (const std::string& file : files) {
+        ProgramFixture f;
+        f.dir.write("zuk.ini", file);
+        f.dir.write("zuk.zul", "/m/a.avi\r\n");
+        f.start();
+        f.main().requestClose();
+        const std::string saved = f.dir.read("zuk.ini");
+        for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos;
+             at = end + 2)
+            EXPECT_NE(saved.find(file.substr(at, end + 2 - at)), std::string::npos)
+                << file.substr(at, end - at) << " not kept from " << file;
+    }
+    ProgramFixture f;
+    f.dir.write("zuk.ini", files[0]);
+    f.start();
+    EXPECT_TRUE(f.player.mute);
+    EXPECT_EQ(f.player.volume, -500);
 }
 
-TEST_F(Settings, FullScreenSavedWithAlwaysOnTopStartsWithoutAlwaysOnTop) {
-    startWith("\"mnuSetTemae.Checked\",#TRUE#\r\n\"Check3.Value\",1\r\n");
-    EXPECT_FALSE(m().mnuSetTemae.checked());
-    EXPECT_EQ(f.player.size, DisplaySize::FullScreen);
+// All 27 records away from their initial values, set in the running player as a user would:
+// the file saved reads back to the same controls and is saved again unchanged.
+TEST_F(Settings, EveryRecordRoundTrips) {
+    startWith("", "/m/a.avi\r\n");
+    m().Check1.setValue(1);  // list play selects the counted play, then endless play is chosen
+    m().Option4.setValue(true);
+    m().Option2.setValue(true);
+    m().Text1.setText("3");
+    m().Slider1.setValue(5);
+    m().Check3.setValue(1);  // full screen drops always on top, which is then chosen again
+    m().mnuSetTemae.setChecked(true);
+    m().mnuSetListshow.setChecked(true);
+    m().mnuSetRemote.setChecked(true);
+    m().mnuSetMute.setChecked(true);
+    m().mnuSetClip.setChecked(true);
+    m().Slider3.setValue(-700);  // a volume turns the sound on, which is then switched off
+    m().Check4.setValue(0);
+    m().Slider2.setValue(1500);
+    m().Check2.setValue(0);
+    m().Check5.setValue(1);
+    for (std::size_t i = 0; i < f.program->Remote.Command1.size(); ++i)
+        f.program->Remote.Command1[i].setCaption(std::to_string(i + 1));
+    f.program->FoldaSet.Check1.setValue(1);
+    const std::string first = saved();
+    const std::string defaults = kDefaultFile;
+    for (std::size_t at = 0, k = 0; k < 27; ++k, at = defaults.find("\r\n", at) + 2) {
+        const std::string record = defaults.substr(at, defaults.find("\r\n", at) + 2 - at);
+        EXPECT_EQ(first.find(record), std::string::npos) << record << " is the initial value";
+    }
+
+    ProgramFixture again;
+    again.dir.write("zuk.ini", first);
+    again.dir.write("zuk.zul", "/m/a.avi\r\n");
+    again.start();
+    again.main().requestClose();
+    EXPECT_EQ(again.dir.read("zuk.ini"), first);
 }
 
 TEST_F(Settings, SliderValuesOutOfRangeAreClamped) {
@@ -160,6 +216,7 @@ TEST(SettingsBadInput, EachBadRecordIsSkippedAndTheRestKept) {
         {"NUL bytes", std::string("\"Check5\0.Value\",1\r\n", 19), ""},
         {"invalid UTF-8", "\"Slider1.Value\",\xff\xfe\r\n", ""},
         {"blank lines", "\r\n\r\n", "\r\n"},
+        {"a line of blanks", " \t \r\n", "\r\n   "},
         {"ends between key and value", "", "\"Slider1.Value\""},
         {"huge number", "\"Slider2.Value\",1e300\r\n", ""},
     };
@@ -204,6 +261,31 @@ TEST(SettingsFreeze, AReadOnlySettingsFileKeepsBothFiles) {
     }));
     EXPECT_EQ(f.dir.read("zuk.ini"), "\"Slider1.Value\",15\r\n");
     EXPECT_EQ(f.dir.read("zuk.zul"), "/old.avi\r\n");
+}
+
+// A settings write that fails after the writability probe (a full disk) does not keep the
+// default playlist from its own write.
+TEST(SettingsFreeze, AFailedSettingsWriteStillWritesTheDefaultPlaylist) {
+    ProgramFixture f;
+    f.dir.write("zuk.ini", kDefaultFile);
+    f.dir.write("zuk.zul", "/old.avi\r\n");
+    f.start();
+    f.main().Slider1.setValue(3);
+    f.list().List1.add("/new.avi");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Files cannot grow past 100 bytes: the settings (over 1 KB) fail, the list fits.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        f.main().requestClose();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(f.dir.read("zuk.ini"), kDefaultFile);
+    EXPECT_EQ(f.dir.read("zuk.zul"), "/old.avi\r\n/new.avi\r\n");
 }
 
 // Removes the temporary files a killed write left beside name; true when there was one.

@@ -160,16 +160,16 @@ TEST(Startup, CommandLineListFileInAnyCase) {
 TEST(Startup, HostileDefaultPlaylistStartsNormallyAndKeepsWhatFits) {
     std::string zul = "\xFF\xFE/bad utf8\r\n";  // neither UTF-8 nor CP932
     zul += std::string("/with\0nul.mp3\r\n", 15);
-    zul += "/" + std::string(1 << 20, 'x') + "\r\n";  // a 1 MB line
+    zul += "/" + std::string(1 << 20, 'x') + "\r\n";  // a 1 MB line: no path, skipped
     for (int i = 0; i < 40000; ++i) zul += "/f" + std::to_string(i) + "\r\n";
     ProgramFixture f;
     f.dir.write("zuk.zul", zul);
     f.start();
     const ListBox& list = f.list().List1;
     ASSERT_EQ(list.count(), ListBox::kMaxEntries);
-    EXPECT_EQ(list.text(0), "\xC3\xBF\xC3\xBE/bad utf8");
+    EXPECT_EQ(list.text(0), "\xFF\xFE/bad utf8");  // kept as the bytes it is
     EXPECT_EQ(list.text(1), std::string("/with\0nul.mp3", 13));
-    EXPECT_EQ(list.text(2).size(), (1u << 20) + 1);
+    EXPECT_EQ(list.text(2), "/f0");
     EXPECT_EQ(f.main().Label4.caption(), "/32767");
 }
 

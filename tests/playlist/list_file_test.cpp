@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/text_fields.h"
 #include "playlist/list_file.h"
 #include "support/temp_dir.h"
 
@@ -37,6 +40,67 @@ TEST(ListFile, EntryReadingRule) {
         {"Shift_JIS decoded", "/\x89\xB9\x8A\x79.mp3\r\n", {"/音楽.mp3"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseListEntries(c.bytes), c.entries) << c.name;
+}
+
+// A file is read in blocks: whatever the block size, the fields are those of the whole text,
+// lines too long dropped alike. A small line limit makes every case cross it.
+TEST(ListFile, ReadingInBlocksGivesTheFieldsOfTheWholeText) {
+    const std::string texts[] = {
+        "/a.mp3\r\n/b.mp3\r\n",
+        "/a\r\n/b",
+        "/x/a,b/c.mp3\r\n\r\n  /d\r\n",
+        "\"/a, b.mp3\" junk,/b\r\n\"/c\r\n/d\"\r\n",
+        "\"/unterminated\r\n/b",
+        "a,,b,\r\nc,",
+        "/a\n/b\r/c\r\n\r\r\n\n",
+        "/long line that is too long\r\n/ok\r\n/exactly\r/ninebyte\n/x",
+        "/ok\r\n\"/quoted run, too long\r\n/c\"\r\n/d\r\n",
+        "   \r\n\t\r\n,\r\n",
+    };
+    constexpr std::size_t kLine = 8;
+    const auto texts_of = [](std::vector<TextField>& fields) {
+        std::vector<std::string> out;
+        for (TextField& f : fields) out.push_back(f.text + (f.emptyLine ? "|empty" : ""));
+        return out;
+    };
+    for (const std::string& text : texts) {
+        TextFieldReader whole(TrailingBlanks::Keep, kNoLimit, kLine);
+        whole.read(text, true);
+        const Entries expected = texts_of(whole.fields());
+        for (std::size_t block = 1; block <= text.size(); ++block) {
+            TextFieldReader reader(TrailingBlanks::Keep, kNoLimit, kLine);
+            std::string pending;  // as the file reader holds it: what was left, then a block
+            for (std::size_t at = 0;;) {
+                const std::string_view next = std::string_view(text).substr(at, block);
+                at += next.size();
+                pending += next;
+                const bool atEnd = next.empty();
+                const std::size_t used = reader.read(pending, atEnd);
+                if (atEnd) break;
+                pending.erase(0, used);
+                ASSERT_LE(pending.size(), kLine + 1) << text;  // never more than one line
+            }
+            EXPECT_EQ(texts_of(reader.fields()), expected) << text << " in blocks of " << block;
+        }
+    }
+}
+
+TEST(ListFile, LinesLongerThanTheLimitAreSkipped) {
+    const std::string longest(kMaxListLine, 'x');
+    const std::string bytes = "/a\r\n" + longest + "\r\n" + longest + "y,/z\r\n/b";
+    EXPECT_EQ(ParseListEntries(bytes), (Entries{"/a", longest, "/b"}));
+}
+
+// File names are bytes: a field that is no UTF-8 stays as it is when it names a file or is no
+// CP932 text; the rest is decoded as CP932, as lists written on other systems are.
+TEST(ListFile, EntriesThatAreNoUtf8KeepTheirBytes) {
+    test::TempDir dir;
+    const std::string cp932Name = dir.write("\x89\xB9\x8A\x79.mp3", "");  // "音楽" as CP932
+    const Entries written = {cp932Name, "/m/caf\xe9.mp3", dir.file("\x8B\xC8.mp3"),
+                             "/m/\xff\xfe.avi"};
+    ASSERT_TRUE(WriteListFile(dir.file("l.zul"), written));
+    EXPECT_EQ(ReadListFile(dir.file("l.zul")).entries,
+              (Entries{cp932Name, "/m/caf\xe9.mp3", dir.file("曲.mp3"), "/m/\xff\xfe.avi"}));
 }
 
 TEST(ListFile, StopsAtTheEntryLimit) {

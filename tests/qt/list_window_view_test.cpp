@@ -158,6 +158,14 @@ TEST_F(ViewFixture, CommandsOnTheListBoxShowInTheView) {
     EXPECT_EQ(index(0).data().toString(), "/m/new.avi");
 }
 
+// A name that is no UTF-8 shows with a replacement character; the list keeps its bytes.
+TEST_F(ViewFixture, NamesThatAreNoUtf8ShowLegibly) {
+    t.w.mnuDeleteAll.click();
+    t.list.addMany({"/m/caf\xe9.mp3"});
+    EXPECT_EQ(index(0).data().toString(), QString::fromUtf8("/m/caf\uFFFD.mp3"));
+    EXPECT_EQ(t.list.text(0), "/m/caf\xe9.mp3");
+}
+
 TEST_F(ViewFixture, LongPathsScrollSideways) {
     EXPECT_GE(listView->sizeHintForIndex(index(0)).width(), 600);
     t.list.add("/m/" + std::string(300, 'x') + ".avi");

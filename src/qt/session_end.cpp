@@ -1,0 +1,80 @@
+#include "qt/session_end.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <utility>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+namespace zuk {
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The pipe's write end: a signal handler can reach nothing but a global.
+int gWriteEnd = -1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void OnSignal(int /*signal*/) {
+    const int saved = errno;  // the interrupted code may be about to read it
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(gWriteEnd, &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd(std::function<void()> end, QObject* parent)
+    : QObject(parent), end_(std::move(end)) {
+    watchSignals();
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+#if QT_CONFIG(sessionmanager)
+    connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { end_(); });
+#endif
+    connect(app, &QCoreApplication::aboutToQuit, this, [this] { end_(); });
+}
+
+SessionEnd::~SessionEnd() {
+    if (readEnd_ < 0) return;
+    for (const int s : kSignals) {
+        struct sigaction current {};
+        if (::sigaction(s, nullptr, &current) == 0 && current.sa_handler == OnSignal)
+            ::signal(s, SIG_DFL);
+    }
+    ::close(std::exchange(gWriteEnd, -1));
+    ::close(readEnd_);
+}
+
+void SessionEnd::watchSignals() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    readEnd_ = fds[0];
+    gWriteEnd = fds[1];
+    auto* notifier = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SessionEnd::signalled);
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int s : kSignals) {
+        // A signal ignored from the start stays ignored (zuk started with nohup keeps running
+        // when its terminal closes).
+        struct sigaction before {};
+        if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+void SessionEnd::signalled() {
+    char bytes[64];
+    while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+    }
+    end_();
+}
+
+}  // namespace zuk
