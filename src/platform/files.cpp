@@ -105,7 +105,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view data) {
+bool WriteFileAtomically(const std::string& path, std::string_view data, Durability durability) {
+    const bool sync = durability == Durability::Sync;
     if (path.empty()) return false;
     std::string temp;
     Fd fd = CreateTempBeside(path, temp);
@@ -120,11 +121,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view data) {
         mode &= ~mask;
     }
     const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), data) &&
-                         ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0;
+                         (!sync || ::fsync(fd.get()) == 0) && ::close(fd.release()) == 0;
     if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (!sync) return true;
     // Make the rename itself durable.
     Fd dir(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.ok()) ::fsync(dir.get());

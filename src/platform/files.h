@@ -19,9 +19,15 @@ bool ReadOnly(const std::string& path);
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Whether a write waits until the data is on the disk. NoSync is for throw-away files that
+// are rewritten on every use: the two flushes cost milliseconds each.
+enum class Durability { Sync, NoSync };
+
 // Writes data to a temporary file in path's folder and renames it over path, so that a crash
-// or a full disk leaves either the old file or the new one whole, never a part. An existing
-// file keeps its permission bits. False (and path untouched) on any failure.
-bool WriteFileAtomically(const std::string& path, std::string_view data);
+// or a full disk leaves either the old file or the new one whole, never a part (with NoSync
+// only a crash of the program, not of the machine). An existing file keeps its permission
+// bits. False (and path untouched) on any failure.
+bool WriteFileAtomically(const std::string& path, std::string_view data,
+                         Durability durability = Durability::Sync);
 
 }  // namespace zuk
