@@ -29,4 +29,8 @@ void PlayerEventHandler::readyStateChange(int state) {
     ReadyStateChange(p_, state);
 }
 
+void PlayerEventHandler::pictureSizeChange() {
+    PictureSizeChange(p_);
+}
+
 }  // namespace zuk

@@ -14,6 +14,7 @@ class PlayerEventHandler final : public PlayerEvents {
     void playStateChange(int oldState, int newState) override;
     void positionChange(double oldPosition, double newPosition) override;
     void readyStateChange(int state) override;
+    void pictureSizeChange() override;
 
   private:
     Program& p_;
