@@ -232,6 +232,7 @@ void MpvPlayer::propertyChanged(Prop p, double value) {
                 videoWidth_ = w;
                 videoHeight_ = h;
                 sizeToPicture();
+                if (sink_) sink_->pictureSizeChange();
             }
             break;
         }

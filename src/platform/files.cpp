@@ -182,18 +182,21 @@ bool ReadInBlocks(const std::string& path, const BlockUse& use) {
     }
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view data, LinkRule links) {
+bool WriteFileAtomically(const std::string& path, std::string_view data, LinkRule links,
+                         Durability durability) {
+    const bool sync = durability == Durability::Sync;
     const auto target = SaveTarget(path, links);
     if (!target || !MayReplace(*target)) return false;
     std::string temp;
     Fd fd = CreateTempBeside(*target, temp);
     if (!fd.ok()) return false;
     const bool written = ::fchmod(fd.get(), ModeFor(*target)) == 0 && WriteAll(fd.get(), data) &&
-                         ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0;
+                         (!sync || ::fsync(fd.get()) == 0) && ::close(fd.release()) == 0;
     if (!written || ::rename(temp.c_str(), target->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (!sync) return true;
     // Make the rename itself durable.
     Fd dir(::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.ok()) ::fsync(dir.get());

@@ -24,6 +24,10 @@ bool ReadOnly(const std::string& path);
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Whether a write waits until the data is on the disk. NoSync is for throw-away files that
+// are rewritten on every use: the two flushes cost milliseconds each.
+enum class Durability { Sync, NoSync };
+
 // What an atomic save does when path is a symbolic link.
 enum class LinkRule {
     Follow,   // the file the link leads to is written; the link stays (a user's dotfiles)
@@ -44,8 +48,9 @@ bool ReadInBlocks(const std::string& path, const BlockUse& use);
 // (created when the last link dangles). An existing target keeps its permission bits; one that
 // this user may not write (a write-protected file: the rename alone would need only the
 // folder's permission) is left as it is and the save fails. False (and the target untouched)
-// on any failure.
+// on any failure. With NoSync, only a crash of the program is survived, not one of the machine.
 bool WriteFileAtomically(const std::string& path, std::string_view data,
-                         LinkRule links = LinkRule::Follow);
+                         LinkRule links = LinkRule::Follow,
+                         Durability durability = Durability::Sync);
 
 }  // namespace zuk

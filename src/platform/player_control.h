@@ -60,6 +60,9 @@ class PlayerEvents {
     virtual void playStateChange(int oldState, int newState) = 0;
     virtual void positionChange(double oldPosition, double newPosition) = 0;
     virtual void readyStateChange(int state) = 0;
+    // The control resized itself to a picture size that became known after the file opened
+    // (the aspect-corrected size of a picture whose pixels are not square).
+    virtual void pictureSizeChange() = 0;
 
   protected:
     ~PlayerEvents() = default;

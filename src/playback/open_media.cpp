@@ -61,8 +61,9 @@ void PlayThroughAsx(Program& p, const std::string& path) {
     if (!p.AsxFolder.empty()) {
         const std::string target = WrapperTarget(p);
         // Written beside and renamed over: a link planted under the wrapper's name is replaced,
-        // never followed.
-        if (WriteFileAtomically(target, AsxWrapperText(info, path), LinkRule::Replace)) {
+        // never followed. Rewritten on every open, so never worth waiting for the disk.
+        if (WriteFileAtomically(target, AsxWrapperText(info, path), LinkRule::Replace,
+                                Durability::NoSync)) {
             player.setFileName(target);
             return;
         }

@@ -67,8 +67,13 @@ void DeferredStart(Program& p) {
     OpenMedia(p, list.text(index));
 }
 
+// Full screen and free size leave the window's size to the user.
+bool PictureSizeChosen(const Program& p) {
+    return !p.Main.Check3.ticked() && !p.Main.Check6.ticked();
+}
+
 void ApplyChosenPictureSize(Program& p) {
-    if (p.Main.Check3.ticked() || p.Main.Check6.ticked()) return;
+    if (!PictureSizeChosen(p)) return;
     p.platform.player.setDisplaySize(ChosenPictureSize(p));
     if (p.Main.state() == WindowState::Normal) FitWindowToPicture(p);
 }
@@ -127,6 +132,10 @@ void PlayStateChange(Program& p, int oldState, int newState) {
     if (newState == PlayState::Playing && p.Main.Check3.ticked())
         player.setDisplaySize(DisplaySize::FullScreen);
     SpeedHandling(p);
+}
+
+void PictureSizeChange(Program& p) {
+    if (PictureSizeChosen(p) && p.Main.state() == WindowState::Normal) FitWindowToPicture(p);
 }
 
 void OpenFailed(Program& p) {

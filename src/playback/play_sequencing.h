@@ -12,6 +12,10 @@ void AdvanceList(Program& p);
 void PlayStateChange(Program& p, int oldState, int newState);
 void ReadyStateChange(Program& p, int state);
 
+// The control followed a picture size that arrived late: the main window is fitted around it
+// again, as after a play-state change (not in full screen or free size).
+void PictureSizeChange(Program& p);
+
 // A file the control could not open. In list play the list moves on at once, as if the file
 // had ended (list repeat and random order honoured, no deferred start), until a whole pass over
 // the list has opened nothing.

@@ -31,4 +31,8 @@ void PlayerEventHandler::readyStateChange(int state) {
     handled_.notify(PlayerEvent::ReadyState);
 }
 
+void PlayerEventHandler::pictureSizeChange() {
+    PictureSizeChange(p_);
+}
+
 }  // namespace zuk

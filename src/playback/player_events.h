@@ -21,6 +21,7 @@ class PlayerEventHandler final : public PlayerEvents {
     void playStateChange(int oldState, int newState) override;
     void positionChange(double oldPosition, double newPosition) override;
     void readyStateChange(int state) override;
+    void pictureSizeChange() override;
 
     [[nodiscard]] Subscription observe(std::function<void(PlayerEvent)> fn) {
         return handled_.add(std::move(fn));

@@ -41,27 +41,41 @@ std::set<QRgb> BarColours(const QImage& shot, const QRect& rect) {
     return colours;
 }
 
-TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
+bool HasDisplay() {
     EnsureApplication();
-    if (QGuiApplication::platformName() != "xcb" && QGuiApplication::platformName() != "wayland")
-        GTEST_SKIP() << "needs a display, not " << QGuiApplication::platformName().toStdString();
-    Media media;
+    return QGuiApplication::platformName() == "xcb" || QGuiApplication::platformName() == "wayland";
+}
+
+// zuk's main window with the real control in it.
+struct MainWindowOnEngine {
+    MainWindowOnEngine()
+        // As in zuk's main(): the player outlives the program, which still talks to it at its
+        // end.
+        : player(std::make_unique<MpvPlayer>(nullptr, PictureOutput::Window,
+                                             EngineOptions{{"ao", "null"}})),
+          program({*player, dialogs, shell, windowOps}, {folder.path(), folder.path()}),
+          view(program.Main, player.get(), windowOps) {
+        program.Main.show();
+        view.move(0, 0);          // the doubled picture stays on the screen
+        player->setPlayCount(0);  // keeps playing
+    }
+    ~MainWindowOnEngine() { player->setParent(nullptr); }
+
     TempDir folder;
     QtDialogs dialogs;
     QtShell shell;
     QtWindowOps windowOps;
-    // As in zuk's main(): the player outlives the program, which still talks to it at its end.
-    auto player =
-        std::make_unique<MpvPlayer>(nullptr, PictureOutput::Window, EngineOptions{{"ao", "null"}});
-    Program program({*player, dialogs, shell, windowOps}, {folder.path(), folder.path()});
-    MainWindowView view(program.Main, player.get(), windowOps);
-    const struct Unparent {
-        QWidget* widget;
-        ~Unparent() { widget->setParent(nullptr); }
-    } unparent{player.get()};
-    program.Main.show();
-    view.move(0, 0);          // the doubled picture stays on the screen
-    player->setPlayCount(0);  // keeps playing
+    std::unique_ptr<MpvPlayer> player;
+    Program program;
+    MainWindowView view;
+};
+
+TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    Program& program = w.program;
     player->setFileName(media.clip(2));
     ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
 
@@ -80,6 +94,24 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
         shot.save(QString::fromStdString(shots + "main_window_" + name + ".png"));
         // The test pattern's bars: at least five of its six colours.
         EXPECT_GE(BarColours(shot, picture.intersected(shot.rect())).size(), 5u) << name;
+    }
+}
+
+// 720x480 shown at 16:9 is 853 pixels wide: the engine knows that only once the first frame
+// is decoded, after the file opened and started playing. The main window follows, at the own
+// and at double size.
+TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    const std::string wide = media.anamorphic(2);
+    for (const auto& [double_, scale] : {std::pair{false, 1}, {true, 2}}) {
+        MainWindowOnEngine w;
+        w.program.Main.Option2.setValue(double_);
+        w.player->setFileName(wide);
+        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(w.player->width()) == 853 * scale; }))
+            << TwipsToPixels(w.player->width());
+        WaitFor([] { return false; }, 300);  // nothing more to come
+        EXPECT_EQ(w.program.Main.width(), w.player->width() + 1800) << scale;
     }
 }
 

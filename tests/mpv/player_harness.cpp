@@ -49,6 +49,10 @@ void EventLog::readyStateChange(int s) {
     events.push_back("ready " + std::to_string(s));
 }
 
+void EventLog::pictureSizeChange() {
+    events.push_back("picture");
+}
+
 std::vector<std::string> EventLog::only(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const std::string& e : events)
@@ -73,6 +77,12 @@ std::string Media::clip(int seconds) {
     return make("clip" + n + ".mkv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=" + n +
                                          " -f lavfi -i sine=frequency=440:duration=" + n +
                                          " -ac 2 -c:v mpeg4 -c:a pcm_s16le -shortest");
+}
+
+std::string Media::anamorphic(int seconds) {
+    const std::string n = std::to_string(seconds);
+    return make("wide" + n + ".mkv", "-f lavfi -i testsrc=size=720x480:rate=25:duration=" + n +
+                                         " -vf setdar=16/9 -c:v mpeg4");
 }
 
 std::string Media::tone(int seconds) {

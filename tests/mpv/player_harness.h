@@ -24,6 +24,7 @@ class EventLog final : public PlayerEvents {
     void playStateChange(int oldState, int newState) override;
     void positionChange(double oldPosition, double newPosition) override;
     void readyStateChange(int state) override;
+    void pictureSizeChange() override;
     // Events whose text starts with prefix.
     std::vector<std::string> only(const std::string& prefix) const;
 };
@@ -33,6 +34,8 @@ class Media {
   public:
     // seconds of a 320x240 test picture with a stereo tone.
     std::string clip(int seconds = 1);
+    // seconds of a 720x480 picture shown at 16:9 (pixels wider than high), no sound.
+    std::string anamorphic(int seconds = 1);
     // A stereo tone at 1/8 of full scale, no picture.
     std::string tone(int seconds = 1);
     // Writes a file in the media folder; gives its path.

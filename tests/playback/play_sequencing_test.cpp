@@ -298,5 +298,22 @@ TEST_F(Sequencing, PlayStateFitsTheWindowAroundThePicture) {
     EXPECT_EQ(f.player.size, DisplaySize::Double);
 }
 
+// A picture whose pixels are not square: its display size arrives after it started playing,
+// and the control grows to it with no change of play state.
+TEST_F(Sequencing, APictureSizeThatArrivesLateRefitsTheWindowUnlessTheUserSizesIt) {
+    f.start();
+    f.player.raisePlayState(PlayState::Playing);
+    f.player.widthTwips = 12960;  // 864 pixels: 720 coded at 16:9
+    f.player.heightTwips = 7800;
+    f.player.raisePictureSize();
+    EXPECT_EQ(f.main().width(), 12960 + 1800);
+    EXPECT_EQ(f.main().height(), 7800 + 800);
+
+    f.main().Check6.setValue(1);  // free size: the window is the user's
+    f.player.widthTwips = 6000;
+    f.player.raisePictureSize();
+    EXPECT_EQ(f.main().width(), 12960 + 1800);
+}
+
 }  // namespace
 }  // namespace zuk

@@ -187,6 +187,9 @@ void FakePlayer::raiseReady() {
 void FakePlayer::raisePosition() {
     if (sink) sink->positionChange(position, position);
 }
+void FakePlayer::raisePictureSize() {
+    if (sink) sink->pictureSizeChange();
+}
 
 std::vector<std::string> FakePlayer::calls(const std::string& prefix) const {
     std::vector<std::string> out;

@@ -77,6 +77,7 @@ class FakePlayer : public PlayerControl {
     void raiseOpenState();
     void raiseReady();
     void raisePosition();
+    void raisePictureSize();
 
     // Calls whose log entry starts with prefix.
     std::vector<std::string> calls(const std::string& prefix) const;
