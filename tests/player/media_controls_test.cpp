@@ -89,15 +89,17 @@ TEST_F(Desktop, RateMovesTheSpeedSliderWithinItsRange) {
 }
 
 TEST_F(Desktop, TransportIsTheListWindowsTransportBar) {
-    start();
+    // Files that exist, so that the control opens them.
+    for (const char* name : {"a.avi", "b.avi", "c.avi"}) f.dir.write(name, "media");
+    start({f.dir.file("a.avi"), f.dir.file("b.avi"), f.dir.file("c.avi")});
     EXPECT_EQ(controls->status(), PlaybackStatus::Stopped);
     EXPECT_TRUE(controls->canPlay());
     EXPECT_FALSE(controls->canPause());
     f.list().List1.setCurrentIndex(1);
     controls->playPause();  // nothing open: the current entry opens and is marked
-    EXPECT_EQ(f.player.file, "/m/b.avi");
+    EXPECT_EQ(f.player.file, f.dir.file("b.avi"));
     EXPECT_EQ(f.main().Text2.text(), "2");
-    f.player.raisePlayState(PlayState::Playing);
+    f.player.advance();  // the file opens and plays
     EXPECT_EQ(controls->status(), PlaybackStatus::Playing);
     EXPECT_TRUE(controls->canPause());
 
