@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                                                    zuk::EngineOptions{{"ao", sound}});
     const std::string appFolder = zuk::AppFolder();
     zuk::Program program({*player, dialogs, shell, windowOps},
-                         {appFolder, zuk::SettingsFolder(appFolder)});
+                         {appFolder, zuk::SettingsFolder(appFolder, ZUK_INSTALL_BINDIR "/")});
 
     zuk::MainWindowView mainView(program.Main, player.get(), windowOps);
     zuk::ListWindowView listView(program.List, windowOps);

@@ -76,9 +76,10 @@ std::string UserConfigFolder() {
     return ConfigHome() + "zuk/";
 }
 
-std::string SettingsFolder(const std::string& appFolder) {
+std::string SettingsFolder(const std::string& appFolder, const std::string& installFolder) {
     const std::string ini = appFolder + "zuk.ini";
-    if (::access(appFolder.c_str(), W_OK) == 0 || ::access(ini.c_str(), F_OK) == 0)
+    const bool installed = !installFolder.empty() && appFolder == installFolder;
+    if (!installed && (::access(appFolder.c_str(), W_OK) == 0 || ::access(ini.c_str(), F_OK) == 0))
         return appFolder;
     std::string folder = UserConfigFolder();
     std::error_code ec;

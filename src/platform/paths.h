@@ -14,8 +14,10 @@ std::string AppFolder();
 
 // Where "zuk.ini" and "zuk.zul" live: appFolder when that folder is writable or already holds
 // "zuk.ini", otherwise $XDG_CONFIG_HOME/zuk/ (default ~/.config/zuk/), created when missing.
+// installFolder (ending with "/") is the folder a packaged zuk is installed in: it never holds
+// settings, even for root, who can write it, since the package manager would leave them behind.
 // Ends with "/".
-std::string SettingsFolder(const std::string& appFolder);
+std::string SettingsFolder(const std::string& appFolder, const std::string& installFolder = {});
 
 // The user's configuration folder: $XDG_CONFIG_HOME, default ~/.config. Ends with "/".
 std::string ConfigHome();

@@ -99,6 +99,8 @@ TEST(Paths, SettingsFolderFallsBackToTheUserConfigFolder) {
     TempDir dir;
     ScopedEnv config("XDG_CONFIG_HOME", dir.path() + "config");
     EXPECT_EQ(SettingsFolder(dir.path()), dir.path());  // writable program folder
+    // The folder a package installed zuk in, writable for root: never the settings' folder.
+    EXPECT_EQ(SettingsFolder(dir.path(), dir.path()), dir.path() + "config/zuk/");
     EXPECT_EQ(SettingsFolder(dir.path() + "missing/"), dir.path() + "config/zuk/");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "config/zuk"));
 }
