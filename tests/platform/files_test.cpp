@@ -34,18 +34,25 @@ TEST(Files, WritabilityProbeNeverEmptiesOrCreatesAFile) {
     EXPECT_FALSE(ReadOnly(dir.file("nofolder/zuk.ini")));
 }
 
-TEST(Files, WritabilityProbeAsAnUnprivilegedUser) {
-    if (!test::IsRoot()) GTEST_SKIP() << "needs root to drop privileges";
-    TempDir dir;
+// A folder "user/" in dir that belongs to the unprivileged user, holding a file of theirs
+// that they have write-protected (0444); gives that file's path.
+std::string UnprivilegedFolderWithFrozenFile(const TempDir& dir, const std::string& name) {
     ::chmod(dir.path().c_str(), 0755);
     const std::string folder = dir.path() + "user/";
     std::filesystem::create_directory(folder);
     test::HandToUnprivileged(folder);
-    const std::string frozen = dir.write("user/frozen.ini", "old");
-    const std::string open = dir.write("user/open.ini", "old");
+    const std::string frozen = dir.write("user/" + name, "old");
     test::HandToUnprivileged(frozen);
-    test::HandToUnprivileged(open);
     ::chmod(frozen.c_str(), 0444);
+    return frozen;
+}
+
+TEST(Files, WritabilityProbeAsAnUnprivilegedUser) {
+    if (!test::IsRoot()) GTEST_SKIP() << "needs root to drop privileges";
+    TempDir dir;
+    const std::string frozen = UnprivilegedFolderWithFrozenFile(dir, "frozen.ini");
+    const std::string open = dir.write("user/open.ini", "old");
+    test::HandToUnprivileged(open);
     const std::string lockedFolder = dir.write("locked/zuk.ini", "old");  // root's folder
 
     EXPECT_TRUE(test::RunUnprivileged([&] { return !ReadOnly(frozen); }));
@@ -77,13 +84,8 @@ TEST(Files, AtomicWriteReplacesWholeAndKeepsPermissions) {
 TEST(Files, AtomicWriteLeavesAWriteProtectedFileAlone) {
     if (!test::IsRoot()) GTEST_SKIP() << "needs root to drop privileges";
     TempDir dir;
-    ::chmod(dir.path().c_str(), 0755);
+    const std::string frozen = UnprivilegedFolderWithFrozenFile(dir, "frozen.zul");
     const std::string folder = dir.path() + "user/";
-    std::filesystem::create_directory(folder);
-    test::HandToUnprivileged(folder);
-    const std::string frozen = dir.write("user/frozen.zul", "old");
-    test::HandToUnprivileged(frozen);
-    ::chmod(frozen.c_str(), 0444);
     const std::string link = folder + "link.zul";
     ASSERT_EQ(::symlink("frozen.zul", link.c_str()), 0);
 
