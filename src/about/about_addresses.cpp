@@ -25,7 +25,7 @@ std::string FileAddress(const std::string& path) {
 }  // namespace
 
 std::string WebAddress(const std::string& appFolder) {
-    if (const std::string configured = ZUK_WEB_ADDRESS; !configured.empty()) return configured;
+    if (std::string configured = ZUK_WEB_ADDRESS; !configured.empty()) return configured;
     const std::filesystem::path installed =
         std::filesystem::path(appFolder + "../share/zuk/guide/index.html").lexically_normal();
     const std::filesystem::path portable = appFolder + "guide/index.html";

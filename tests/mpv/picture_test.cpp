@@ -104,7 +104,10 @@ TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
     const std::string wide = media.anamorphic(2);
-    for (const auto& [double_, scale] : {std::pair{false, 1}, {true, 2}}) {
+    for (const auto& size : {std::pair{false, 1}, {true, 2}}) {
+        // Plain names: a lambda may not capture a structured binding (before C++20's rules).
+        const bool double_ = size.first;
+        const int scale = size.second;
         MainWindowOnEngine w;
         w.program.Main.Option2.setValue(double_);
         w.player->setFileName(wide);

@@ -37,8 +37,7 @@ TEST_F(MainView, ShowsTheGroupsWithTheirCaptionsOnceVisible) {
     model.show();
     QApplication::processEvents();
     for (const char* caption : captions) {
-        QAbstractButton* button =
-            test::FindByText<QAbstractButton>(view, QString::fromUtf8(caption));
+        auto* button = test::FindByText<QAbstractButton>(view, QString::fromUtf8(caption));
         ASSERT_NE(button, nullptr) << caption;
         EXPECT_FALSE(button->isVisible()) << caption << " shows while its group is hidden";
     }
@@ -48,7 +47,7 @@ TEST_F(MainView, ShowsTheGroupsWithTheirCaptionsOnceVisible) {
         EXPECT_TRUE(
             test::FindByText<QAbstractButton>(view, QString::fromUtf8(caption))->isVisible())
             << caption;
-    QLabel* volume = test::FindByText<QLabel>(view, "100%");
+    auto* volume = test::FindByText<QLabel>(view, "100%");
     ASSERT_NE(volume, nullptr);
     EXPECT_TRUE(volume->isVisible());
     if (const char* shot = std::getenv("ZUK_SHOT")) view.grab().save(shot);
