@@ -95,8 +95,8 @@ void MimeAppsList::setValue(std::string_view group, std::string_view key, std::s
     if (!found.empty()) {
         lines_[found.front()].text = text;
         found.erase(found.begin());
-        for (auto it = found.rbegin(); it != found.rend(); ++it)
-            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*it));
+        for (std::size_t i = found.size(); i-- > 0;)  // from the back: indices stay valid
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(found[i]));
         return;
     }
     // The last line may lack its end; a line added after it must not join it.
@@ -122,8 +122,8 @@ void MimeAppsList::setValue(std::string_view group, std::string_view key, std::s
 
 void MimeAppsList::remove(std::string_view group, std::string_view key) {
     const auto found = keyLines(group, key);
-    for (auto it = found.rbegin(); it != found.rend(); ++it)
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*it));
+    for (std::size_t i = found.size(); i-- > 0;)  // from the back: indices stay valid
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(found[i]));
 }
 
 std::string MimeAppsList::text() const {

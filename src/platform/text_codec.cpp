@@ -43,8 +43,8 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 std::optional<std::string> Convert(std::string_view bytes, const char* from) {
     iconv_t cd = iconv_open("UTF-8", from);
     // iconv reports failure as the handle (iconv_t)-1.
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out(bytes.size() * 3 + 4, '\0');
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();

@@ -12,7 +12,7 @@ namespace zuk {
 namespace {
 
 TextFieldReader ListReader(std::size_t maxEntries) {
-    return TextFieldReader(TrailingBlanks::Keep, maxEntries, kMaxListLine);
+    return {TrailingBlanks::Keep, maxEntries, kMaxListLine};
 }
 
 std::vector<std::string> Entries(std::vector<TextField>& fields) {

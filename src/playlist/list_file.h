@@ -12,7 +12,7 @@ class ListBox;
 
 // Lines longer than this (in bytes) name no file: they are skipped, which also bounds the
 // memory a file that is no list takes (a movie picked under "all files").
-constexpr std::size_t kMaxListLine = 32 * 1024;
+constexpr std::size_t kMaxListLine = std::size_t{32} * 1024;
 
 // Splits the bytes of a list file (.zul, .m3u) into entries by the entry reading rule: blanks
 // before a field are skipped; a field that starts with a double quote runs to the next double

@@ -55,6 +55,7 @@ struct ProgramOnEngine {
 TEST(ListPlayOnEngine, AThousandMissingEntriesEndWithinOnePassAndLeaveTheProgramIdle) {
     ProgramOnEngine p;
     std::vector<std::string> missing;
+    missing.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         missing.push_back(p.dir.path() + "gone/" + std::to_string(i) + (i % 2 ? ".mp3" : ".avi"));
     const auto start = Clock::now();

@@ -50,7 +50,7 @@ void EventLog::readyStateChange(int s) {
 }
 
 void EventLog::pictureSizeChange() {
-    events.push_back("picture");
+    events.emplace_back("picture");
 }
 
 std::vector<std::string> EventLog::only(const std::string& prefix) const {
@@ -61,7 +61,7 @@ std::vector<std::string> EventLog::only(const std::string& prefix) const {
 }
 
 std::string Media::make(const std::string& name, const std::string& ffmpegInput) {
-    const std::string path = dir_.file(name);
+    std::string path = dir_.file(name);
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
         std::fclose(f);
         return path;

@@ -41,7 +41,7 @@ std::string UnprivilegedFolderWithFrozenFile(const TempDir& dir, const std::stri
     const std::string folder = dir.path() + "user/";
     std::filesystem::create_directory(folder);
     test::HandToUnprivileged(folder);
-    const std::string frozen = dir.write("user/" + name, "old");
+    std::string frozen = dir.write("user/" + name, "old");
     test::HandToUnprivileged(frozen);
     ::chmod(frozen.c_str(), 0444);
     return frozen;

@@ -24,9 +24,9 @@ TEST(AsxReader, ReadsThePlayersOwnWrapperWithUnescapedText) {
 
 TEST(AsxReader, GivesBackEveryPathTheWrapperWasWrittenWith) {
     const std::string paths[] = {
-        "/m/He said \"Hi\" there.mp3",
+        R"(/m/He said "Hi" there.mp3)",
         "/m/a\" b\"c.wav",
-        "/m/\" />\"/>x\" href=\"y.wav",
+        R"(/m/" />"/>x" href="y.wav)",
         "/m/</entry></asx> <ref href=\"/other.wav\"/>.mp3",
         "/m/'quoted' & <tagged> &amp; \t tab.mp3",
         "rel \"x\" y.mp3",

@@ -60,6 +60,7 @@ TEST(ListFile, ReadingInBlocksGivesTheFieldsOfTheWholeText) {
     constexpr std::size_t kLine = 8;
     const auto texts_of = [](std::vector<TextField>& fields) {
         std::vector<std::string> out;
+        out.reserve(fields.size());
         for (TextField& f : fields) out.push_back(f.text + (f.emptyLine ? "|empty" : ""));
         return out;
     };
