@@ -16,7 +16,7 @@ namespace {
 const QString kObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString kInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
-// Every opening of a medium has a path of its own; the specification's own path says "none".
+// Every opening of a medium has a path of its own; MPRIS reserves .../TrackList/NoTrack for none.
 QDBusObjectPath TrackPath(int number) {
     return QDBusObjectPath(number == 0 ? QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack")
                                        : QStringLiteral("/org/zuk/Track/%1").arg(number));
