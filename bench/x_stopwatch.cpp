@@ -181,9 +181,9 @@ double CpuNs(pid_t pid) {
     return total;
 }
 
-void PressKey(Display* d, Window w, const std::string& spec) {
-    const bool ctrl = spec.rfind("ctrl+", 0) == 0;
-    const KeySym sym = XStringToKeysym(spec.substr(ctrl ? 5 : 0).c_str());
+void PressKey(Display* d, Window w, const std::string& keys) {
+    const bool ctrl = keys.rfind("ctrl+", 0) == 0;
+    const KeySym sym = XStringToKeysym(keys.substr(ctrl ? 5 : 0).c_str());
     if (sym == NoSymbol) Fail("unknown key");
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XSync(d, False);
