@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets and runs each for the given number of seconds (default 600),
+# Builds the libFuzzer targets and runs each for the given number of seconds (default 600) or
+# 100 million executions, whichever comes first,
 # starting from its seed corpus in fuzz/seeds/<target>/ and keeping what it finds in
 # build/fuzz/corpus/<target>/.  ./fuzz/run.sh 5 is the short run that ./test.sh makes.
 # Each target's whole output goes to build/fuzz/<target>.log and a crashing input to
@@ -32,7 +33,7 @@ for target in "${targets[@]}"; do
   seeds=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
   status=0
-  "$exe" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=64 -rss_limit_mb=512 \
+  "$exe" -max_total_time="$seconds" -runs=100000000 -timeout=10 -malloc_limit_mb=64 -rss_limit_mb=512 \
     -print_final_stats=1 \
     -artifact_prefix="build/fuzz/artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1 ||
     status=$?
