@@ -106,7 +106,8 @@ std::vector<std::string> Refs(std::string_view scope) {
 }
 
 // The Ref line of the player's own wrapper: always the third line from the end, and its path
-// holds anything but CR and LF, quotes and "/>" included.
+// holds anything but CR and LF, quotes and "/>" included. An empty path names nothing, so such
+// a file is read leniently like any other.
 struct OwnRef {
     size_t line;  // where the Ref line starts
     std::string path;
@@ -121,7 +122,7 @@ std::optional<OwnRef> OwnWrapperRef(std::string_view text) {
     const size_t line = lineEnd == std::string_view::npos ? 0 : lineEnd + 2;
     if (line + kHead.size() > tail || !text.substr(line).starts_with(kHead)) return std::nullopt;
     const std::string_view path = text.substr(line + kHead.size(), tail - line - kHead.size());
-    if (path.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    if (path.empty() || path.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     return OwnRef{line, std::string(path)};
 }
 

@@ -70,6 +70,8 @@ TEST(AsxReader, ReadsOtherWritersFilesLeniently) {
         // A ref without href, an unterminated value, an empty document.
         {"<entry><ref/><ref href=\"/cut.wav", {"/cut.wav"}, ""},
         {"", {}, ""},
+        // Shaped like the player's wrapper but with an empty path: no ref at all.
+        {"<entry>\r\n<Ref href = \"\" />\r\n</entry>\r\n</asx>\r\n", {}, ""},
     };
     for (const Case& c : cases) {
         const AsxEntry entry = ReadAsx(c.text);
