@@ -33,13 +33,19 @@ expect_saved() {
 }
 
 # end_by WAY: ends zuk one way; fails unless the process is gone within 5 s (a few tries for
-# the key presses, which a window that has just appeared may miss).
+# the key presses, which a window that has just appeared may miss); sets took to the time it
+# took, in milliseconds.
 end_by() {
-  local status=124
+  local status=124 start
+  start=$(date +%s%N)
   for _ in $(seq 5); do
     case "$1" in
       ctrl+x) focus "$main" && xdotool key ctrl+x ;;
-      menu) xdotool mousemove --window "$main" 20 10 click 1 && sleep 0.5 && xdotool key x ;;
+      # (raised first: a restored window may lie over the main window's menu bar)
+      menu)
+        xdotool windowactivate --sync "$main" 2>/dev/null || true
+        xdotool mousemove --window "$main" 20 10 click 1 && sleep 0.5 && xdotool key x
+        ;;
       alt+f4) focus "$main" && xdotool key alt+F4 ;;
       sigterm) kill -TERM "$pid" ;;
     esac
@@ -52,13 +58,14 @@ end_by() {
     cat "$work/zuk.log" >&2
     fail "$1: zuk did not end well (status $status)"
   fi
+  took=$(( ($(date +%s%N) - start) / 1000000 ))
 }
 
 for way in ctrl+x menu alt+f4 sigterm; do
   start_restored
   end_by "$way"
   expect_saved "$way"
-  echo "$way: ended, settings and playlist saved"
+  echo "$way: ended in $took ms, settings and playlist saved"
 done
 
 # With the focus in the list window, Ctrl+X is the list's: zuk keeps running and saves
