@@ -57,12 +57,12 @@ void PlayThroughAsx(Program& p, const std::string& path) {
     player.stop();
     // The wrapper folder is private to this user; when it cannot be had, play the file itself.
     p.AsxFolder = PrivateRuntimeFolder().value_or(std::string());
-    const MediaInfo info = ReadMediaInfo(path);
+    p.WrappedInfo = ReadMediaInfo(path);
     if (!p.AsxFolder.empty()) {
         const std::string target = WrapperTarget(p);
         // Written beside and renamed over: a link planted under the wrapper's name is replaced,
         // never followed. Rewritten on every open, so never worth waiting for the disk.
-        if (WriteFileAtomically(target, AsxWrapperText(info, path), LinkRule::Replace,
+        if (WriteFileAtomically(target, AsxWrapperText(p.WrappedInfo, path), LinkRule::Replace,
                                 Durability::NoSync)) {
             player.setFileName(target);
             return;

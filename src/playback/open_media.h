@@ -13,9 +13,9 @@ struct MediaInfo;
 // information the player reads itself; everything else is handed over as it is.
 void OpenMedia(Program& p, const std::string& path);
 
-// Stops the player, writes the clip information of path and path itself into one of the two
-// wrapper files (alternating "zuk1.asx" and "zuk2.asx" in AsxFolder) and gives the player the
-// wrapper. When no wrapper can be written, the player gets path itself.
+// Stops the player, reads the clip information of path into WrappedInfo, writes it and path
+// itself into one of the two wrapper files (alternating "zuk1.asx" and "zuk2.asx" in AsxFolder)
+// and gives the player the wrapper. When no wrapper can be written, the player gets path itself.
 void PlayThroughAsx(Program& p, const std::string& path);
 
 // The nine-line wrapper, every line ending in CR LF, texts unescaped.

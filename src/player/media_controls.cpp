@@ -115,7 +115,7 @@ const Track& MediaControls::track() {
         trackFile_ = file;
         const std::string path = PlayingPath(p_);
         const bool wrapped = path != file;
-        track_ = {++openings_, path, wrapped ? ReadMediaInfo(path) : MediaInfo{}, 0};
+        track_ = {++openings_, path, wrapped ? p_.WrappedInfo : MediaInfo{}, 0};
         if (track_.info.Title.empty()) track_.info.Title = LastPart(path);
     }
     track_.lengthUs = ToMicroseconds(player.duration());

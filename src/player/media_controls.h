@@ -46,7 +46,7 @@ class MediaControls {
     bool canPlay() const;
     bool canPause() const;
     bool canSeek() const;
-    // Reads the clip information once per opened medium.
+    // A new track for each opened medium, with the clip information its opening read.
     const Track& track();
 
     void play();

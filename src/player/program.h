@@ -8,6 +8,7 @@
 #include "platform/player_control.h"
 #include "platform/shell.h"
 #include "platform/window_ops.h"
+#include "playback/media_info.h"
 #include "playback/player_events.h"
 #include "player/main_window.h"
 #include "playlist/folder_add_settings_window.h"
@@ -50,6 +51,7 @@ class Program {
     HelpWindow Help;
 
     std::string WrappedFile;                      // the path last played through the wrapper
+    MediaInfo WrappedInfo;                        // its clip information, read when it opened
     std::string AsxFolder;                        // the wrapper files' folder, ending with "/"
     std::mt19937 Random{std::random_device{}()};  // random list order; seeded once
     // List entries that failed to open one after another, and whether the skipping over them

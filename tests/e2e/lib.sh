@@ -14,9 +14,11 @@ expect_file() {
 
 # wait_window NAME_REGEX [PID]: prints the id of the first visible window whose name matches
 # (of that process only, when PID is given: a window another test left behind may match too).
+# --all: xdotool joins --pid and --name with "or" by default, which gives any window of the
+# process (the list window, when zuk restores it shown, is found before the main window).
 wait_window() {
   local id="" of_pid=()
-  [ -n "${2:-}" ] && of_pid=(--pid "$2")
+  [ -n "${2:-}" ] && of_pid=(--all --pid "$2")
   for _ in $(seq 100); do
     id=$(xdotool search --onlyvisible "${of_pid[@]}" --name "$1" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }

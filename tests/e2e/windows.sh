@@ -82,11 +82,10 @@ echo "folder-add settings: outer $(outer_size "$settings")"
 xdotool mousemove --window "$settings" "$(px 2300)" "$(px 2900)" click 1  # OK
 for _ in $(seq 30); do xwininfo -id "$settings" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
 
-# Ended by a signal, which saves as Ctrl+X does; the run below starts from fresh settings, so
-# that the list and remote windows saved as shown do not come back over the main window.
+# Ended by a signal, which saves as Ctrl+X does; the run below restores the list and remote
+# windows shown.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-rm -f "$app/zuk.ini" "$app/zuk.zul"
 
 # Playing sound where no sound output is there (this test's own runtime folder holds no sound
 # server): one line says so, and nothing of the sound libraries reaches the terminal.

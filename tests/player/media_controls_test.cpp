@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -239,6 +240,17 @@ TEST_F(Desktop, TheTrackCarriesTheClipInformationOfAWrappedFile) {
     f.player.raisePlayState(PlayState::Closed);
     EXPECT_EQ(controls->track().number, 0);
     EXPECT_EQ(controls->track().lengthUs, 0);
+}
+
+TEST_F(Desktop, TheTrackHasTheClipInformationTheOpeningRead) {
+    // The file is gone once it has opened (the engine holds it open): the tags are not read
+    // again.
+    const std::string song = Copy(f.dir, Fixture("id3tool_cp932.mp3"), "song.mp3");
+    start({song});
+    playFirst();
+    std::filesystem::remove(song);
+    EXPECT_EQ(controls->track().info.Title, "日本語のタイトル");
+    EXPECT_EQ(controls->track().info.Artist, "アーティスト");
 }
 
 TEST_F(Desktop, ObserversHearOfChangesAndOfJumps) {
