@@ -51,6 +51,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void stop() override;
     void showDialog(int which) override;
     void aboutBox() override;
+    void setSection(const std::optional<Section>& section) override;
+    bool heldAtSectionEnd() const override;
 
     double top() const override;
     void setTop(double twips) override;
@@ -79,6 +81,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void playbackRestarted();
     void seekTo(double seconds);
     void applyLoop();
+    void applySection();
+    bool engineHolds() const;
     void applyBalanceFilter();
     void setOpenState(int state);
     void updatePlayState();
@@ -116,6 +120,9 @@ class MpvPlayer : public QWidget, public PlayerControl {
     std::optional<double> seekOrigin_;   // where a jump started, for the position event
     double lastPosition_ = 0;
     double lastDuration_ = 0;
+
+    std::optional<Section> section_;
+    bool holdsEnd_ = false;  // the engine's end of play is the end of a Hold section
 
     int playCount_ = 1;
     int balance_ = 0;
