@@ -240,14 +240,18 @@ TEST(SectionPlayOnEngine, EachPassEndsAtTheEndMark) {
         if (c.repeat && !ends.empty()) ends.pop_back();  // where the capture was cut short
         const std::string label =
             std::to_string(c.speedTenths / 10.0).substr(0, 3) + (c.repeat ? " repeat" : " once");
-        ASSERT_GE(ends.size(), c.repeat ? 4u : 1u) << label;
-        if (!c.repeat) {
-            EXPECT_EQ(ends.size(), 1u) << label;
+        if (ends.empty()) {
+            ADD_FAILURE() << label << ": no pass ended";
+            continue;
         }
         const Spread over = SpreadOf(ends);
         std::printf("speed %s: %zu passes, overshoot ms min %.1f median %.1f max %.1f\n",
                     label.c_str(), ends.size(), (over.min - 1.5) * 1000, (over.median - 1.5) * 1000,
                     (over.max - 1.5) * 1000);
+        EXPECT_GE(ends.size(), c.repeat ? 4u : 1u) << label;
+        if (!c.repeat) {
+            EXPECT_EQ(ends.size(), 1u) << label;
+        }
         // The decoder's own error is well under 0.1 ms.
         EXPECT_GE(over.min, 1.5 - 0.0001) << label;
         EXPECT_LE(over.max, 1.5 + 0.030) << label;
