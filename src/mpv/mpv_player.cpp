@@ -146,10 +146,13 @@ void MpvPlayer::setFileName(const std::string& path) {
     }
     AsxEntry clip;
     candidates_ = Targets(path, clip);
+    std::erase_if(candidates_, IsNoLocalFile);
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
     if (!engine_.ok()) return failOpen();
     loading_ = true;
     setOpenState(OpenState::Opening);
+    // Nothing to try: the engine is not even asked (every call waits for its thread).
+    if (candidates_.empty()) return failOpen();
     engine_.setFlag(Prop::Pause, false);
     applyBalanceFilter();
     applyLoop();
@@ -160,9 +163,10 @@ void MpvPlayer::loadNext() {
     while (!candidates_.empty()) {
         const std::string target = candidates_.front();
         candidates_.pop_front();
-        if (IsNoLocalFile(target)) continue;
         load_ = engine_.loadFile(target);
-        if (load_ >= 0) return;
+        if (load_ < 0) continue;
+        engineHasFile_ = true;
+        return;
     }
     failOpen();
 }
@@ -170,7 +174,8 @@ void MpvPlayer::loadNext() {
 void MpvPlayer::failOpen() {
     loading_ = loaded_ = ended_ = stopped_ = false;
     candidates_.clear();
-    engine_.command({"stop"});
+    if (engineHasFile_) engine_.command({"stop"});
+    engineHasFile_ = false;
     videoWidth_ = videoHeight_ = 0;
     sizeToPicture();
     setOpenState(OpenState::Closed);

@@ -109,6 +109,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     std::deque<std::string> candidates_;  // engine targets still to try for this file
     bool loading_ = false;                // a target is opening
     int64_t load_ = -1;                   // the engine's id of the last load asked for
+    bool engineHasFile_ = false;          // given one since it was last told to stop
     bool loaded_ = false;                 // a file is open
     bool ended_ = false;                  // the last play has ended: stopped at the duration
     bool stopped_ = false;                // stopped by stop(): paused at the position
