@@ -27,6 +27,9 @@ enum class Prop {
     Volume,  // 0..100, cubic
     Mute,
     LoopFile,
+    AbLoopA,  // seconds or "no": the engine jumps back to A once playback passes B
+    AbLoopB,
+    End,  // seconds or "none": where playback ends, as at the end of the file
     AudioFilter,
     VideoCodec,
     AudioCodec,

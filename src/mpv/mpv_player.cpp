@@ -140,12 +140,19 @@ void MpvPlayer::setFileName(const std::string& path) {
     pendingSeek_.reset();
     seekOrigin_.reset();
     lastPosition_ = lastDuration_ = 0;
+    if (section_) {
+        section_.reset();
+        applySection();
+    }
     AsxEntry clip;
     candidates_ = Targets(path, clip);
+    std::erase_if(candidates_, IsNoLocalFile);
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
     if (!engine_.ok()) return failOpen();
     loading_ = true;
     setOpenState(OpenState::Opening);
+    // Nothing to try: the engine is not even asked (every call waits for its thread).
+    if (candidates_.empty()) return failOpen();
     engine_.setFlag(Prop::Pause, false);
     applyBalanceFilter();
     applyLoop();
@@ -156,9 +163,10 @@ void MpvPlayer::loadNext() {
     while (!candidates_.empty()) {
         const std::string target = candidates_.front();
         candidates_.pop_front();
-        if (IsNoLocalFile(target)) continue;
         load_ = engine_.loadFile(target);
-        if (load_ >= 0) return;
+        if (load_ < 0) continue;
+        engineHasFile_ = true;
+        return;
     }
     failOpen();
 }
@@ -166,7 +174,8 @@ void MpvPlayer::loadNext() {
 void MpvPlayer::failOpen() {
     loading_ = loaded_ = ended_ = stopped_ = false;
     candidates_.clear();
-    engine_.command({"stop"});
+    if (engineHasFile_) engine_.command({"stop"});
+    engineHasFile_ = false;
     videoWidth_ = videoHeight_ = 0;
     sizeToPicture();
     setOpenState(OpenState::Closed);
@@ -205,6 +214,8 @@ void MpvPlayer::propertyChanged(Prop p, double value) {
             // While a file opens the engine's pause may still be the last file's (at its end
             // the engine pauses by itself): what was asked for is applied once it is open.
             if (loading_) break;
+            // At the end of a Hold section the engine pauses by itself: that is the hold.
+            if (known && value != 0 && engineHolds()) break;
             paused_ = known && value != 0;
             // With keep-open the end of the last play is eof-reached and pause, in either
             // order: a pause at the end is the end, never a pause of its own.
@@ -241,8 +252,10 @@ void MpvPlayer::propertyChanged(Prop p, double value) {
     }
 }
 
+// The end of a Hold section is no end of the play (and the engine reports reaching it
+// before the sound up to it has played out).
 void MpvPlayer::markEnded() {
-    if (loaded_ && !stopped_) ended_ = true;
+    if (loaded_ && !stopped_ && !holdsEnd_) ended_ = true;
 }
 
 // The end of a jump. The restart that begins a file's playback is none: it may even arrive
@@ -297,11 +310,11 @@ void MpvPlayer::setPlayCount(int count) {
 }
 
 // The engine counts loop-file down while it plays, so it is set again for every file and
-// every new start.
+// every new start. At the end of a Hold section the engine would loop instead of holding.
 void MpvPlayer::applyLoop() {
-    engine_.setText(Prop::LoopFile, playCount_ == 0   ? std::string("inf")
-                                    : playCount_ == 1 ? std::string("no")
-                                                      : std::to_string(playCount_ - 1));
+    engine_.setText(Prop::LoopFile, holdsEnd_ || playCount_ == 1 ? std::string("no")
+                                    : playCount_ == 0            ? std::string("inf")
+                                                                 : std::to_string(playCount_ - 1));
 }
 
 // Engine volume is 0..100 on a cubic scale (gain = (v/100)^3), so v = 100 * 10^(dB / 60).
@@ -372,6 +385,39 @@ void MpvPlayer::stop() {
         seekTo(0);
     }
     updatePlayState();
+}
+
+void MpvPlayer::setSection(const std::optional<Section>& section) {
+    if (section == section_) return;
+    const bool held = heldAtSectionEnd();
+    section_ = section;
+    applySection();
+    if (!held) return;
+    // The engine stands at the old end: it plays on under the new section from there.
+    seekTo(currentPosition());
+    engine_.setFlag(Prop::Pause, false);
+}
+
+// Loop is the engine's own A-B loop, which cuts the sound at B and goes on from A. Hold is its
+// end of play, where keep-open pauses; a Hold end at the duration is the file's own end and is
+// left to it, so that the play count still applies there.
+void MpvPlayer::applySection() {
+    const bool loop = section_ && section_->atEnd == Section::AtEnd::Loop;
+    const bool heldBefore = holdsEnd_;
+    holdsEnd_ = section_ && !loop && section_->end < duration();
+    engine_.setText(Prop::AbLoopA, loop ? Decimal(section_->start) : std::string("no"));
+    engine_.setText(Prop::AbLoopB, loop ? Decimal(section_->end) : std::string("no"));
+    engine_.setText(Prop::End, holdsEnd_ ? Decimal(section_->end) : std::string("none"));
+    if (holdsEnd_ != heldBefore) applyLoop();
+}
+
+// The engine stands paused at the end of a Hold section that playback reached by itself.
+bool MpvPlayer::engineHolds() const {
+    return holdsEnd_ && loaded_ && !paused_ && !stopped_ && engine_.flag(Prop::EofReached);
+}
+
+bool MpvPlayer::heldAtSectionEnd() const {
+    return engineHolds() && engine_.flag(Prop::Pause);
 }
 
 void MpvPlayer::setOpenState(int state) {

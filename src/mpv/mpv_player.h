@@ -51,6 +51,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void stop() override;
     void showDialog(int which) override;
     void aboutBox() override;
+    void setSection(const std::optional<Section>& section) override;
+    bool heldAtSectionEnd() const override;
 
     double top() const override;
     void setTop(double twips) override;
@@ -79,6 +81,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void playbackRestarted();
     void seekTo(double seconds);
     void applyLoop();
+    void applySection();
+    bool engineHolds() const;
     void applyBalanceFilter();
     void setOpenState(int state);
     void updatePlayState();
@@ -105,6 +109,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     std::deque<std::string> candidates_;  // engine targets still to try for this file
     bool loading_ = false;                // a target is opening
     int64_t load_ = -1;                   // the engine's id of the last load asked for
+    bool engineHasFile_ = false;          // given one since it was last told to stop
     bool loaded_ = false;                 // a file is open
     bool ended_ = false;                  // the last play has ended: stopped at the duration
     bool stopped_ = false;                // stopped by stop(): paused at the position
@@ -116,6 +121,9 @@ class MpvPlayer : public QWidget, public PlayerControl {
     std::optional<double> seekOrigin_;   // where a jump started, for the position event
     double lastPosition_ = 0;
     double lastDuration_ = 0;
+
+    std::optional<Section> section_;
+    bool holdsEnd_ = false;  // the engine's end of play is the end of a Hold section
 
     int playCount_ = 1;
     int balance_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zuk {
@@ -53,6 +54,18 @@ inline constexpr int Open = 6;
 
 inline constexpr int kReadyStateComplete = 4;
 
+// A stretch of the media whose end the control keeps itself, to the sample: a timer that
+// watched the position would let each pass run on for the time it takes to notice.
+struct Section {
+    // At the end the control jumps back to the start (Loop), or holds there (Hold): it stays
+    // at the end, still reporting that it plays, until the program stops it or plays on.
+    enum class AtEnd { Loop, Hold };
+    double start = 0;  // seconds
+    double end = 0;    // seconds, after start
+    AtEnd atEnd = AtEnd::Hold;
+    bool operator==(const Section&) const = default;
+};
+
 // The events the control raises; the main window handles them. All run on the UI thread.
 class PlayerEvents {
   public:
@@ -95,6 +108,13 @@ class PlayerControl {
     virtual void stop() = 0;                                // 2003
     virtual void showDialog(int which) = 0;                 // 2033
     virtual void aboutBox() = 0;                            // -552
+
+    // The section that passes end at, or none: the media plays whole. Writing a file name
+    // drops it.
+    virtual void setSection(const std::optional<Section>& section) = 0;
+    // True while playback holds at the end of a Hold section: it got there by itself, and
+    // nothing has played, paused, stopped or moved it since.
+    virtual bool heldAtSectionEnd() const = 0;
 
     // Extender properties, twips.
     virtual double top() const = 0;

@@ -2,12 +2,21 @@
 
 #include "platform/ascii_case.h"
 #include "platform/files.h"
+#include "platform/local_path.h"
 #include "platform/paths.h"
 #include "playback/media_info.h"
 #include "player/program.h"
 
 namespace zuk {
 namespace {
+
+// A local file (an absolute path or a file URL) that cannot be opened for reading: the player
+// finds that as well without a wrapper, so a list of dead entries goes by without writing one
+// per entry. Relative names and streams are left to the player.
+bool NamesDeadLocalFile(const std::string& path) {
+    if (const std::optional<std::string> local = FileUrlPath(path)) return !FileExists(*local);
+    return path.starts_with('/') && !FileExists(path);
+}
 
 std::string WrapperTarget(const Program& p) {
     const std::string current = p.platform.player.fileName();
@@ -72,7 +81,7 @@ void PlayThroughAsx(Program& p, const std::string& path) {
 }
 
 void OpenMedia(Program& p, const std::string& path) {
-    if (!NamesWrappedMedia(path)) {
+    if (!NamesWrappedMedia(path) || NamesDeadLocalFile(path)) {
         p.platform.player.setFileName(path);
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "controls/number_text.h"
 #include "playback/play_sequencing.h"
@@ -61,23 +62,34 @@ double Hundredths(double seconds) {
     return std::round(seconds * 100) / 100;
 }
 
-// Section timer: jumps to the start, and at the end repeats or stops and moves the list on.
-void SectionTick(Program& p) {
-    RemoteWindow& r = p.Remote;
-    if (!IsNumber(r.Text1.text()) || !IsNumber(r.Text2.text())) return;
-    PlayerControl& player = p.platform.player;
+// The section the bounds and the ticks give, when it is valid for the media playing.
+std::optional<Section> ValidSection(Program& p) {
+    const RemoteWindow& r = p.Remote;
+    if (!IsNumber(r.Text1.text()) || !IsNumber(r.Text2.text())) return std::nullopt;
     const double start = LeadingNumber(r.Text1.text());
     const double end = LeadingNumber(r.Text2.text());
-    const double length = player.duration();
-    if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return;
-    if (Hundredths(player.currentPosition()) < start) player.setCurrentPosition(start);
-    if (Hundredths(player.currentPosition()) <= end) return;
-    if (r.Check2.ticked()) {
-        player.setCurrentPosition(start);
+    const double length = p.platform.player.duration();
+    if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return std::nullopt;
+    return Section{start, end, r.Check2.ticked() ? Section::AtEnd::Loop : Section::AtEnd::Hold};
+}
+
+// Section timer: jumps to the start, and at the end repeats or stops and moves the list on.
+// The player keeps the end itself, to the sample (it loops, or holds until stopped here); the
+// position test still catches a jump past the end.
+void SectionTick(Program& p) {
+    PlayerControl& player = p.platform.player;
+    const std::optional<Section> section = ValidSection(p);
+    player.setSection(section);
+    if (!section) return;
+    if (Hundredths(player.currentPosition()) < section->start)
+        player.setCurrentPosition(section->start);
+    if (Hundredths(player.currentPosition()) <= section->end && !player.heldAtSectionEnd()) return;
+    if (section->atEnd == Section::AtEnd::Loop) {
+        player.setCurrentPosition(section->start);
         return;
     }
     player.stop();
-    player.setCurrentPosition(end);
+    player.setCurrentPosition(section->end);
     PlayStateChange(p, PlayState::SectionEnd, PlayState::Playing);
 }
 
@@ -105,7 +117,10 @@ void WireSection(Program& p) {
         r.Text1.setText("0");
         r.Text2.setText("0");
     };
-    r.Check1.onClick = [&r] { r.Timer1.setEnabled(r.Check1.ticked()); };
+    r.Check1.onClick = [&r, &player] {
+        r.Timer1.setEnabled(r.Check1.ticked());
+        if (!r.Check1.ticked()) player.setSection(std::nullopt);  // the media plays whole
+    };
     WireBound(r.Text1);
     WireBound(r.Text2);
     r.Timer1.onTick = [&p] { SectionTick(p); };

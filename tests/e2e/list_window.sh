@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The list window of zuk: shown from the main window's menu, a double-click on an entry gives
-# it to the player (through the wrapper file, since its name holds "mp3"), and the Delete key
-# removes the selected entry, which the saved default playlist shows.
+# it to the player (through the wrapper file, since its name holds "mp3" and the file is there),
+# and the Delete key removes the selected entry, which the saved default playlist shows. The
+# first entries, where the click lands, are songs; the rest of the 300 are missing.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 new_app "$1"
 
-for i in $(seq -w 0 299); do printf '/m/%s song.mp3\r\n' "$i"; done >"$app/zuk.zul"
+mkdir "$work/m"
+tone "$work/m/000 song.mp3" 30
+for i in $(seq -w 1 19); do cp "$work/m/000 song.mp3" "$work/m/0$i song.mp3"; done
+for i in $(seq -w 0 299); do printf '%s/m/%s song.mp3\r\n' "$work" "$i"; done >"$app/zuk.zul"
 
 "$app/zuk" >"$work/zuk.log" 2>&1 &
 pid=$!
@@ -19,7 +23,7 @@ xdotool mousemove --window "$list" 60 60 click --repeat 2 --delay 80 1
 wrapper="$XDG_RUNTIME_DIR/zuk/zuk1.asx"
 for _ in $(seq 50); do [ -s "$wrapper" ] && break; sleep 0.1; done
 played=$(sed -n 's/^<Ref href = "\(.*\)" \/>\r$/\1/p' "$wrapper" 2>/dev/null || true)
-[[ "$played" =~ ^/m/00[0-9]\ song\.mp3$ ]] || fail "the double-click played [$played]"
+[[ "$played" == "$work/m/00"[0-9]" song.mp3" ]] || fail "the double-click played [$played]"
 
 # The played entry is the selected one; the Delete key removes it.
 xdotool key Delete

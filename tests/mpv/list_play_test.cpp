@@ -1,56 +1,20 @@
 // List play of the whole program on the real engine, headless: entries that do not open, and
 // the end of a clip with the settings of a fresh install.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QLabel>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
-#include "playback/open_media.h"
-#include "player/program.h"
 #include "player/startup.h"
-#include "player_harness.h"
-#include "playlist/list_commands.h"
+#include "program_on_engine.h"
 #include "qt/timer_driver.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
 
 namespace zuk::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A program on a headless control; its timers are not driven.
-struct ProgramOnEngine {
-    ProgramOnEngine() {
-        const std::string runtime = dir.path() + "run/";
-        ::mkdir(runtime.c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);  // the wrappers stay in the test's folder
-        program = std::make_unique<Program>(Platform{*h.player, dialogs, shell, windowOps},
-                                            Folders{dir.path(), dir.path()});
-    }
-    // Fills the list and starts its first entry with list play on.
-    void playList(std::vector<std::string> entries, bool listRepeat) {
-        program->List.List1.addMany(std::move(entries));
-        ListRefresh(*program);
-        program->Main.Check2.setValue(listRepeat ? 1 : 0);
-        program->Main.Check1.setValue(1);
-        program->Main.Text2.setText("1");
-        OpenMedia(*program, program->List.List1.text(0));
-    }
-    int listPosition() const { return std::atoi(program->Main.Text2.text().c_str()); }
-
-    TempDir dir;
-    Harness h;
-    ScriptedDialogs dialogs;
-    FakeShell shell;
-    FakeWindowOps windowOps;
-    std::unique_ptr<Program> program;
-};
 
 TEST(ListPlayOnEngine, AThousandMissingEntriesEndWithinOnePassAndLeaveTheProgramIdle) {
     ProgramOnEngine p;

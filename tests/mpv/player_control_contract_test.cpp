@@ -202,6 +202,28 @@ TEST_P(Contract, TheFileNameReadsBackAsWritten) {
     }
 }
 
+// At the end of a Hold section the control holds: still playing as far as its events and
+// state go, at the end, until the program stops it; a new file drops the section.
+TEST_P(Contract, AHoldSectionHoldsAtItsEndUntilStopped) {
+    playTone();
+    control.pause();
+    control.setSection(Section{0.2, 0.5, Section::AtEnd::Hold});
+    control.play();
+    subject->log().events.clear();
+    ASSERT_TRUE(subject->waitFor([&] { return control.heldAtSectionEnd(); }));
+    EXPECT_EQ(control.playState(), PlayState::Playing);
+    EXPECT_NEAR(control.currentPosition(), 0.5, 0.001);
+    EXPECT_EQ(events(), Events{});
+    control.stop();
+    EXPECT_FALSE(control.heldAtSectionEnd());
+    EXPECT_EQ(events(), Events{"play 2>0"});
+
+    control.setFileName(tone);
+    ASSERT_TRUE(waitForState(PlayState::Playing));
+    ASSERT_TRUE(waitForState(PlayState::Stopped));  // played whole, to its own end
+    EXPECT_EQ(control.currentPosition(), control.duration());
+}
+
 INSTANTIATE_TEST_SUITE_P(PlayerControl, Contract, ::testing::Values(Kind::Libmpv, Kind::Fake),
                          [](const ::testing::TestParamInfo<Kind>& param) {
                              return param.param == Kind::Libmpv ? std::string("Libmpv")

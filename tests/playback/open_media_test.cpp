@@ -43,26 +43,58 @@ TEST(OpenMedia, WrapperHasNineUnescapedLines) {
 struct OpenFixture : ::testing::Test {
     ProgramFixture f;
     std::string asx() const { return f.runtime + "zuk/"; }
+    // A file that is there to be wrapped (the player is a fake: what it holds does not matter).
+    std::string song(const std::string& name) const { return f.dir.write("m/" + name, "x"); }
 };
 
 TEST_F(OpenFixture, WrapsAlternateBetweenTwoFiles) {
     f.start();
-    OpenMedia(*f.program, "/m/one.mp3");
+    const std::string one = song("one.mp3");
+    OpenMedia(*f.program, one);
     EXPECT_EQ(f.player.file, asx() + "zuk1.asx");
-    EXPECT_EQ(f.program->WrappedFile, "/m/one.mp3");
+    EXPECT_EQ(f.program->WrappedFile, one);
     EXPECT_EQ(f.program->AsxFolder, asx());
-    EXPECT_NE(f.dir.read("run/zuk/zuk1.asx").find("<Ref href = \"/m/one.mp3\" />\r\n"),
+    EXPECT_NE(f.dir.read("run/zuk/zuk1.asx").find("<Ref href = \"" + one + "\" />\r\n"),
               std::string::npos);
-    OpenMedia(*f.program, "/m/two.wav");
+    OpenMedia(*f.program, song("two.wav"));
     EXPECT_EQ(f.player.file, asx() + "zuk2.asx");
-    OpenMedia(*f.program, "/m/three.mp3");
+    OpenMedia(*f.program, song("three.mp3"));
     EXPECT_EQ(f.player.file, asx() + "zuk1.asx");
     OpenMedia(*f.program, "/m/song1.asx");  // handed over as it is...
     EXPECT_EQ(f.player.file, "/m/song1.asx");
-    OpenMedia(*f.program, "/m/four.mp3");  // ...and its name makes the next wrap the second file
+    const std::string four = song("four.mp3");
+    OpenMedia(*f.program, four);  // ...and its name makes the next wrap the second file
     EXPECT_EQ(f.player.file, asx() + "zuk2.asx");
     EXPECT_EQ(f.player.calls("stop").size(), 4u);  // every wrap stops first
-    EXPECT_EQ(f.program->WrappedFile, "/m/four.mp3");
+    EXPECT_EQ(f.program->WrappedFile, four);
+}
+
+// A local file that cannot be read goes to the player as it is, which reports it dead at
+// once: no wrapper is written for it, and the player is not stopped first. Names the player
+// resolves itself (relative ones, streams) are wrapped as ever.
+TEST_F(OpenFixture, DeadLocalFilesAreNotWrapped) {
+    f.start();
+    std::filesystem::create_directories(f.dir.path() + "folder.mp3");
+    struct Case {
+        std::string path;
+        bool wrapped;
+    } cases[] = {
+        {f.dir.path() + "missing.mp3", false},
+        {"file://" + f.dir.path() + "missing%20too.wav", false},
+        {f.dir.path() + "folder.mp3", false},
+        {song("there.mp3"), true},
+        {"relative/song.mp3", true},
+        {"http://host/stream.mp3", true},
+    };
+    for (const Case& c : cases) {
+        f.player.log.clear();
+        OpenMedia(*f.program, c.path);
+        EXPECT_EQ(IsWrapperFile(f.player.file, asx()), c.wrapped) << c.path;
+        EXPECT_EQ(f.player.calls("stop").size(), c.wrapped ? 1u : 0u) << c.path;
+        if (!c.wrapped) {
+            EXPECT_EQ(f.player.file, c.path);
+        }
+    }
 }
 
 TEST_F(OpenFixture, PlantedLinkIsReplacedNeverWrittenThrough) {
@@ -70,7 +102,7 @@ TEST_F(OpenFixture, PlantedLinkIsReplacedNeverWrittenThrough) {
     const std::string victim = f.dir.write("victim.txt", "precious");
     std::filesystem::create_directories(asx());
     ASSERT_EQ(::symlink(victim.c_str(), (asx() + "zuk1.asx").c_str()), 0);
-    OpenMedia(*f.program, "/m/one.mp3");
+    OpenMedia(*f.program, song("one.mp3"));
     EXPECT_EQ(f.dir.read("victim.txt"), "precious");
     EXPECT_EQ(f.player.file, asx() + "zuk1.asx");
     EXPECT_FALSE(std::filesystem::is_symlink(asx() + "zuk1.asx"));
@@ -81,8 +113,9 @@ TEST_F(OpenFixture, RefusedWrapperFolderPlaysTheFileItself) {
     const std::string elsewhere = f.dir.path() + "elsewhere";
     std::filesystem::create_directory(elsewhere);
     ASSERT_EQ(::symlink(elsewhere.c_str(), (f.runtime + "zuk").c_str()), 0);
-    OpenMedia(*f.program, "/m/one.mp3");
-    EXPECT_EQ(f.player.file, "/m/one.mp3");
+    const std::string one = song("one.mp3");
+    OpenMedia(*f.program, one);
+    EXPECT_EQ(f.player.file, one);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
 

@@ -14,9 +14,10 @@ namespace {
 struct Sequencing : ::testing::Test {
     test::ProgramFixture f;
 
-    void startList(int n, const char* extension = ".avi") {
+    void startList(int n, const char* extension = ".avi", const std::string& folder = "/m/") {
         std::string zul;
-        for (int i = 1; i <= n; ++i) zul += "/m/clip" + std::to_string(i) + extension + "\r\n";
+        for (int i = 1; i <= n; ++i)
+            zul += folder + "clip" + std::to_string(i) + extension + "\r\n";
         f.dir.write("zuk.zul", zul);
         f.start();
         f.main().Check1.setValue(1);
@@ -151,13 +152,16 @@ TEST_F(Sequencing, APositionThatNamesNoEntryStartsNothing) {
 }
 
 TEST_F(Sequencing, AWrappedFileEndsLikeAnyOther) {
-    startList(2, ".mp3");
+    const std::string folder = f.dir.path() + "m/";  // files that are there get wrapped
+    f.dir.write("m/clip1.mp3", "x");
+    f.dir.write("m/clip2.mp3", "x");
+    startList(2, ".mp3", folder);
     EXPECT_EQ(f.player.file, f.runtime + "zuk/zuk1.asx");
     f.player.raiseOpenState();
-    EXPECT_EQ(f.main().caption(), "/m/clip1.mp3 - Tavrin MediaPlayer");
+    EXPECT_EQ(f.main().caption(), folder + "clip1.mp3 - Tavrin MediaPlayer");
     endOfFile();
     EXPECT_EQ(f.player.file, f.runtime + "zuk/zuk2.asx");
-    EXPECT_EQ(f.program->WrappedFile, "/m/clip2.mp3");
+    EXPECT_EQ(f.program->WrappedFile, folder + "clip2.mp3");
 }
 
 TEST_F(Sequencing, SectionEndMarkerAdvancesLikeTheEndOfAFile) {

@@ -44,7 +44,10 @@ TEST(TransportBar, PlayOpensOnlyWhatThePlayerDoesNotHold) {
 }
 
 TEST(TransportBar, PlayOnTheWrappedEntryResumesItAndMarksTheWrappedFile) {
-    ListFixture t({"/m/x.avi", "/m/song.mp3", "/m/song.mp3"});
+    ListFixture t;
+    const std::string song = t.f.dir.write("song.mp3", "x");  // a dead file is not wrapped
+    t.list.addMany({"/m/x.avi", song, song});
+    ListRefresh(*t.f.program);
     t.list.setCurrentIndex(2);
     t.w.Command5.click();
     EXPECT_EQ(t.f.player.file, t.f.runtime + "zuk/zuk1.asx");

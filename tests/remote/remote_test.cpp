@@ -100,7 +100,10 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     f.player.position = 0;
     f.clock.advance(10);
     EXPECT_DOUBLE_EQ(f.player.position, 5.26);
-    f.player.position = 12.01;
+    // The player keeps the end itself and holds there; the tick then stops it at the end.
+    EXPECT_EQ(f.player.section, (Section{5.26, 12, Section::AtEnd::Hold}));
+    f.player.position = 12;
+    f.player.held = true;
     f.player.log.clear();
     f.clock.advance(10);
     // The stop's own play-state event runs in between (the picture size is applied again).
@@ -111,11 +114,27 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     EXPECT_EQ(f.main().Text2.text(), "2");  // the list moves on as at the end of a file
     f.clock.advance(1000);
     EXPECT_EQ(f.player.file, "/m/b.avi");
+    // The new file dropped the section; the next tick gives it again.
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section, (Section{5.26, 12, Section::AtEnd::Hold}));
 
-    r().Check2.setValue(1);  // repeat
+    // With repeat the player loops by itself; a jump past the end goes back to the start.
+    r().Check2.setValue(1);
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section, (Section{5.26, 12, Section::AtEnd::Loop}));
     f.player.position = 12.02;
     f.clock.advance(10);
     EXPECT_DOUBLE_EQ(f.player.position, 5.26);
+
+    // An end beyond the media, or section play turned off: the media plays whole.
+    r().Text2.setText("61");
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section, std::nullopt);
+    r().Text2.setText("12");
+    f.clock.advance(10);
+    EXPECT_NE(f.player.section, std::nullopt);
+    r().Check1.setValue(0);
+    EXPECT_EQ(f.player.section, std::nullopt);
 }
 
 // "ここまで" takes the end; with section play ticked the section starts over at once. "クリア"

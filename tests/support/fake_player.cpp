@@ -49,6 +49,8 @@ void FakePlayer::setFileName(const std::string& path) {
     record(Call("setFileName", path));
     file = path;
     position = 0;
+    section.reset();
+    held = false;
     jumpedBack_ = false;
     opening_ = true;
     changeOpenState(kOpenOpening);
@@ -56,6 +58,7 @@ void FakePlayer::setFileName(const std::string& path) {
 void FakePlayer::setCurrentPosition(double seconds) {
     record(Call("setCurrentPosition", seconds));
     position = seconds;
+    held = false;
 }
 void FakePlayer::setRate(double r) {
     record(Call("setRate", r));
@@ -87,6 +90,7 @@ void FakePlayer::setShowClipInfo(bool on) {
 }
 void FakePlayer::play() {
     record("play");
+    held = false;
     if (opening_) return;
     if (state == PlayState::Closed) {
         // The control opens its file again.
@@ -100,16 +104,28 @@ void FakePlayer::play() {
 }
 void FakePlayer::pause() {
     record("pause");
+    held = false;
     if (state == PlayState::Playing) changePlayState(PlayState::Paused);
 }
 void FakePlayer::stop() {
     record("stop");
+    held = false;
     if (state != PlayState::Closed && !opening_) {
         jumpedBack_ = true;
         jumpOrigin_ = position;
         changePlayState(PlayState::Stopped);
     }
     position = 0;
+}
+void FakePlayer::setSection(const std::optional<Section>& s) {
+    if (s == section) return;
+    std::ostringstream call;
+    call << "setSection";
+    if (s)
+        call << ' ' << s->start << ' ' << s->end
+             << (s->atEnd == Section::AtEnd::Loop ? " loop" : " hold");
+    record(call.str());
+    section = s;
 }
 void FakePlayer::showDialog(int which) {
     record(Call("showDialog", which));
@@ -137,15 +153,24 @@ void FakePlayer::setVisible(bool on) {
 bool FakePlayer::advance() {
     if (opening_) {
         finishOpening();
-    } else if (jumpedBack_) {
+        return true;
+    }
+    if (jumpedBack_) {
         jumpedBack_ = false;
         if (sink) sink->positionChange(jumpOrigin_, position);
-    } else if (state == PlayState::Playing && playCount != 0) {
-        position = length;
-        changePlayState(PlayState::Stopped);
-    } else {
-        return false;
+        return true;
     }
+    if (state != PlayState::Playing || held) return false;
+    if (section && section->end < length) {
+        // The section ends before the file: a Loop one plays on and on, a Hold one holds.
+        if (section->atEnd == Section::AtEnd::Loop) return false;
+        position = section->end;
+        held = true;
+        return true;
+    }
+    if (playCount == 0) return false;
+    position = length;
+    changePlayState(PlayState::Stopped);
     return true;
 }
 

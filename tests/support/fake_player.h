@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class FakePlayer : public PlayerControl {
     double widthTwips = 3585;
     double heightTwips = 3795;
     bool shown = false;
+    std::optional<Section> section;
+    bool held = false;  // holds at the end of its Hold section
 
     PlayerEvents* sink = nullptr;
 
@@ -65,10 +68,14 @@ class FakePlayer : public PlayerControl {
     void setHeight(double twips) override;
     bool visible() const override { return shown; }
     void setVisible(bool on) override;
+    // Logged only when it changes: the section timer gives it every 10 ms.
+    void setSection(const std::optional<Section>& s) override;
+    bool heldAtSectionEnd() const override { return held; }
 
     // One step of what the control does by itself once the program waits: finishes an open
     // (a regular file opens; an ".asx" file opens when one of its refs does), reports the
-    // position a stop jumped back from, or plays to the end; false when nothing is left to do.
+    // position a stop jumped back from, or plays to the end (of a Hold section before the
+    // file's, where it holds); false when nothing is left to do.
     // The file keeps the length set for it (length).
     bool advance();
 
