@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -77,14 +78,18 @@ std::string Latin1ToUtf8(std::string_view bytes) {
 bool IsValidUtf8(std::string_view bytes) {
     const auto byte = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     for (std::size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII, the bulk of any path, eight bytes a step.
+        // Runs of ASCII, the bulk of any path, eight bytes a step; a step that meets another
+        // byte goes straight to it.
         std::uint64_t word;
         if (i + sizeof word <= bytes.size()) {
             std::memcpy(&word, bytes.data() + i, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
+            const std::uint64_t high = word & 0x8080808080808080u;
+            if (high == 0) {
                 i += sizeof word;
                 continue;
             }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
         }
         const unsigned char c = byte(i);
         if (c < 0x80) {
