@@ -5,7 +5,9 @@
 // the same run: reading the list file's bytes (loading), one pass over a flag per entry (select
 // all, invert), one memmove of the entries' array (deleting the selected), and one access()
 // call per entry (deleting dead entries). Beside the wall clock ratio ("x_limit"), the ratio of
-// the process's CPU time ("x_limit_cpu") holds still on a machine busy with other work.
+// the process's CPU time ("x_limit_cpu") holds still on a machine busy with other work, and
+// "x_limit_paint_cpu" adds to the limit one repaint of the view ("paint_ms"), which every
+// command ends with.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -82,6 +84,9 @@ struct Bench {
     Cost flagLimit;    // flipping one flag per entry
     Cost moveLimit;    // moving the array of the entries' strings once
     Cost accessLimit;  // one access() per entry
+    // Repainting the visible rows of a full list, nothing changed: every command ends with
+    // it, and none of the limits above holds it.
+    Cost paint;
 
     Bench() {
         std::string pattern =
@@ -121,6 +126,9 @@ struct Bench {
             for (const std::string& e : entries)
                 benchmark::DoNotOptimize(::access(e.c_str(), R_OK));
         });
+        fill();
+        settle();
+        paint = BestOf(20, [this] { listView->viewport()->repaint(); });
     }
     ~Bench() { std::filesystem::remove_all(folder); }
 
@@ -165,6 +173,8 @@ void Measure(benchmark::State& state, Cost limit, const std::function<void()>& p
     state.counters["x_limit"] = total.wall / n / limit.wall;
     state.counters["cpu_ms"] = total.cpu / n * 1e3;
     state.counters["x_limit_cpu"] = total.cpu / n / limit.cpu;
+    state.counters["paint_ms"] = b.paint.cpu * 1e3;
+    state.counters["x_limit_paint_cpu"] = total.cpu / n / (limit.cpu + b.paint.cpu);
 }
 
 // The entries, already read (as the reader hands them over), given to the list and shown.

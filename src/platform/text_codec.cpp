@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -78,34 +77,30 @@ std::string Latin1ToUtf8(std::string_view bytes) {
 bool IsValidUtf8(std::string_view bytes) {
     const auto byte = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     for (std::size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII, the bulk of any path, eight bytes a step; a step that meets another
-        // byte goes straight to it.
+        // Runs of ASCII, the bulk of any path, eight bytes a step.
         std::uint64_t word;
         if (i + sizeof word <= bytes.size()) {
             std::memcpy(&word, bytes.data() + i, sizeof word);
-            const std::uint64_t high = word & 0x8080808080808080u;
-            if (high == 0) {
+            if ((word & 0x8080808080808080u) == 0) {
                 i += sizeof word;
                 continue;
             }
-            if constexpr (std::endian::native == std::endian::little)
-                i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
         }
-        const unsigned char c = byte(i);
-        if (c < 0x80) {
+        if (byte(i) < 0x80) {
             ++i;
             continue;
         }
-        // Three bytes, the length of every kana and kanji, checked in line: not overlong and
-        // not a surrogate.
-        if ((c & 0xF0) == 0xE0 && i + 3 <= bytes.size() && (byte(i + 1) & 0xC0) == 0x80 &&
-            (byte(i + 2) & 0xC0) == 0x80) {
+        // Runs of three bytes, the length of every kana and kanji, checked in line: not
+        // overlong and not a surrogate.
+        const std::size_t runStart = i;
+        while (i + 3 <= bytes.size() && (byte(i) & 0xF0) == 0xE0 && (byte(i + 1) & 0xC0) == 0x80 &&
+               (byte(i + 2) & 0xC0) == 0x80) {
             const unsigned cp =
-                ((c & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+                ((byte(i) & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
             if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
             i += 3;
-            continue;
         }
+        if (i != runStart) continue;
         const std::size_t n = Utf8SequenceLength(bytes, i);
         if (n == 0) return false;
         i += n;

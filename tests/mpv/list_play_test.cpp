@@ -40,7 +40,7 @@ struct ProgramOnEngine {
         program->Main.Check2.setValue(listRepeat ? 1 : 0);
         program->Main.Check1.setValue(1);
         program->Main.Text2.setText("1");
-        OpenMedia(*program, program->List.List1.text(0));
+        OpenMedia(*program, std::string(program->List.List1.text(0)));
     }
     int listPosition() const { return std::atoi(program->Main.Text2.text().c_str()); }
 
