@@ -52,7 +52,7 @@ void FolderAddWithSubFolders(benchmark::State& state) {
         zuk::ListBox list;
         const auto walked = zuk::WalkFolders(root, zuk::ListBox::kMaxEntries);
         for (const zuk::FolderListing& folder : walked) {
-            std::vector<std::string> entries;
+            zuk::TextList entries;
             for (const std::string& name : folder.files)
                 if (patterns.matches(name)) entries.push_back(zuk::JoinFolder(folder.path, name));
             list.addMany(std::move(entries));

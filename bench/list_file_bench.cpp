@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "bench/spawn.h"
 #include "controls/list_box.h"
@@ -18,7 +17,7 @@ namespace {
 struct Fixture {
     std::string folder;
     std::string list;
-    std::vector<std::string> entries;
+    zuk::TextList entries;
 
     Fixture() {
         char name[] = "/tmp/zuk-bench-XXXXXX";
@@ -40,7 +39,7 @@ Fixture& Data() {
 void ReadList(benchmark::State& state) {
     for (auto _ : state) {
         auto read = zuk::ReadListFile(Data().list, zuk::ListBox::kMaxEntries);
-        benchmark::DoNotOptimize(read.entries.data());
+        benchmark::DoNotOptimize(read.entries.size());
     }
     state.SetBytesProcessed(state.iterations() *
                             static_cast<int64_t>(std::filesystem::file_size(Data().list)));

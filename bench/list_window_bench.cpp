@@ -4,8 +4,12 @@
 // laid out and painted, and is reported next to the physical limit of its own work, measured in
 // the same run: reading the list file's bytes (loading), one pass over a flag per entry (select
 // all, invert), one memmove of the entries' array (deleting the selected), and one access()
-// call per entry (deleting dead entries).
+// call per entry (deleting dead entries). Beside the wall clock ratio ("x_limit"), the ratio of
+// the process's CPU time ("x_limit_cpu") holds still on a machine busy with other work, and
+// "x_limit_paint_cpu" adds to the limit one repaint of the view ("paint_ms"), which every
+// command ends with.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -32,16 +36,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(const std::function<void()>& work) {
+double CpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Seconds of the wall clock and of CPU time.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Cost Seconds(const std::function<void()>& work) {
     const auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpuStart};
 }
 
 // The best of several runs: the limit is what the machine can do at all.
-double BestOf(int runs, const std::function<void()>& work) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) best = std::min(best, Seconds(work));
+Cost BestOf(int runs, const std::function<void()>& work) {
+    Cost best{1e9, 1e9};
+    for (int i = 0; i < runs; ++i) {
+        const Cost c = Seconds(work);
+        best = {std::min(best.wall, c.wall), std::min(best.cpu, c.cpu)};
+    }
     return best;
 }
 
@@ -60,10 +80,13 @@ struct Bench {
     zuk::ListWindowView* view = nullptr;
     QListView* listView = nullptr;
 
-    double readLimit = 0;    // reading the list file's bytes
-    double flagLimit = 0;    // flipping one flag per entry
-    double moveLimit = 0;    // moving the array of the entries' strings once
-    double accessLimit = 0;  // one access() per entry
+    Cost readLimit;    // reading the list file's bytes
+    Cost flagLimit;    // flipping one flag per entry
+    Cost moveLimit;    // moving the array of the entries' strings once
+    Cost accessLimit;  // one access() per entry
+    // Repainting the visible rows of a full list, nothing changed: every command ends with
+    // it, and none of the limits above holds it.
+    Cost paint;
 
     Bench() {
         std::string pattern =
@@ -103,6 +126,9 @@ struct Bench {
             for (const std::string& e : entries)
                 benchmark::DoNotOptimize(::access(e.c_str(), R_OK));
         });
+        fill();
+        settle();
+        paint = BestOf(20, [this] { listView->viewport()->repaint(); });
     }
     ~Bench() { std::filesystem::remove_all(folder); }
 
@@ -127,29 +153,34 @@ Bench& Data() {
 
 // Times command (after prepare, untimed) until the view has settled, and reports the time next
 // to the limit: "x_limit" is how many times the limit it took.
-void Measure(benchmark::State& state, double limit, const std::function<void()>& prepare,
+void Measure(benchmark::State& state, Cost limit, const std::function<void()>& prepare,
              const std::function<void()>& command) {
     Bench& b = Data();
-    double total = 0;
+    Cost total;
     for (auto _ : state) {
         prepare();
         b.settle();
-        const double t = Seconds([&] {
+        const Cost t = Seconds([&] {
             command();
             b.settle();
         });
-        state.SetIterationTime(t);
-        total += t;
+        state.SetIterationTime(t.wall);
+        total.wall += t.wall;
+        total.cpu += t.cpu;
     }
-    const double mean = total / static_cast<double>(state.iterations());
-    state.counters["limit_ms"] = limit * 1e3;
-    state.counters["x_limit"] = mean / limit;
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["limit_ms"] = limit.wall * 1e3;
+    state.counters["x_limit"] = total.wall / n / limit.wall;
+    state.counters["cpu_ms"] = total.cpu / n * 1e3;
+    state.counters["x_limit_cpu"] = total.cpu / n / limit.cpu;
+    state.counters["paint_ms"] = b.paint.cpu * 1e3;
+    state.counters["x_limit_paint_cpu"] = total.cpu / n / (limit.cpu + b.paint.cpu);
 }
 
 // The entries, already read (as the reader hands them over), given to the list and shown.
 void EntriesIntoView(benchmark::State& state) {
     Bench& b = Data();
-    std::vector<std::string> read;
+    zuk::TextList read;
     Measure(
         state, b.readLimit,
         [&b, &read] {

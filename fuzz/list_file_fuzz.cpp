@@ -49,7 +49,10 @@ std::vector<std::string_view> PlainFields(std::string_view s) {
 
 // The fields of bytes handed to the reader in blocks of the given size, as a file is read.
 std::vector<std::string> FieldsInBlocks(std::string_view bytes, std::size_t block) {
-    zuk::TextFieldReader reader(zuk::TrailingBlanks::Keep, zuk::kNoLimit, zuk::kMaxListLine);
+    std::vector<std::string> out;
+    zuk::TextFieldReader reader(
+        zuk::TrailingBlanks::Keep, zuk::kNoLimit, zuk::kMaxListLine,
+        [&out](const zuk::TextFieldView& field) { out.emplace_back(field.text); });
     std::string pending;
     for (std::size_t at = 0;;) {
         const std::string_view next = bytes.substr(at, block);
@@ -59,8 +62,6 @@ std::vector<std::string> FieldsInBlocks(std::string_view bytes, std::size_t bloc
         if (next.empty()) break;
         pending.erase(0, used);
     }
-    std::vector<std::string> out;
-    for (zuk::TextField& field : reader.fields()) out.push_back(std::move(field.text));
     return out;
 }
 
@@ -70,12 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Longer inputs may hold lines past the limit, which the plain reading does not drop.
     if (size > zuk::kMaxListLine) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> entries = zuk::ParseListEntries(bytes);
+    const zuk::TextList entries = zuk::ParseListEntries(bytes);
     const std::vector<std::string_view> fields = PlainFields(bytes);
-    if (entries.size() != fields.size()) std::abort();
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (entries[k] == fields[k] || entries[k] == zuk::FileUrlPath(fields[k])) continue;
-        if (zuk::IsValidUtf8(fields[k]) || entries[k] != zuk::DecodeCp932(fields[k])) std::abort();
+    if (static_cast<std::size_t>(entries.size()) != fields.size()) std::abort();
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string_view field = fields[static_cast<std::size_t>(k)];
+        if (entries[k] == field || entries[k] == zuk::FileUrlPath(field)) continue;
+        if (zuk::IsValidUtf8(field) || entries[k] != zuk::DecodeCp932(field)) std::abort();
     }
     const std::size_t block = size == 0 ? 1 : data[0] % 17 + 1;
     const std::vector<std::string> inBlocks = FieldsInBlocks(bytes, block);

@@ -1,33 +1,36 @@
 #include "controls/list_box.h"
 
 #include <algorithm>
-#include <iterator>
+#include <stdexcept>
 
 namespace zuk {
 
-bool ListBox::add(std::string text) {
+bool ListBox::add(std::string_view text) {
     if (full()) return false;
-    items_.push_back(std::move(text));
+    items_.push_back(text);
     selected_.push_back(0);
     notify(Change::Kind::Inserted, count() - 1, count() - 1);
     return true;
 }
 
-int ListBox::addMany(std::vector<std::string> texts) {
+int ListBox::addMany(TextList texts) {
     const int room = kMaxEntries - count();
-    const int n = std::min(room, static_cast<int>(texts.size()));
+    const int n = std::min(room, texts.size());
     if (n <= 0) return 0;
     const int first = count();
-    items_.insert(items_.end(), std::make_move_iterator(texts.begin()),
-                  std::make_move_iterator(texts.begin() + n));
-    selected_.resize(items_.size(), 0);
+    // A list read into an empty list box becomes its storage as it is.
+    if (items_.empty() && n == texts.size())
+        items_ = std::move(texts);
+    else
+        items_.append(texts, n);
+    selected_.resize(static_cast<std::size_t>(items_.size()), 0);
     notify(Change::Kind::Inserted, first, count() - 1);
     return n;
 }
 
-void ListBox::insert(int index, std::string text) {
+void ListBox::insert(int index, std::string_view text) {
     if (full() || index < 0 || index > count()) return;
-    items_.insert(items_.begin() + index, std::move(text));
+    items_.insert(index, text);
     selected_.insert(selected_.begin() + index, 0);
     if (current_ >= index) ++current_;
     notify(Change::Kind::Inserted, index, index);
@@ -35,7 +38,7 @@ void ListBox::insert(int index, std::string text) {
 
 void ListBox::remove(int index) {
     if (index < 0 || index >= count()) return;
-    items_.erase(items_.begin() + index);
+    items_.erase(index);
     selected_.erase(selected_.begin() + index);
     if (current_ > index) --current_;
     clampCurrent();
@@ -53,28 +56,23 @@ void ListBox::clear() {
 void ListBox::removeIf(const std::function<bool(int)>& test) {
     // Decide every index first (from the last down, as the commands describe), then compact
     // once: removing entries one by one would be quadratic on a full list.
-    std::vector<char> doomed(items_.size(), 0);
+    std::vector<char> keep(selected_.size(), 1);
     bool any = false;
     for (int i = count() - 1; i >= 0; --i) {
-        doomed[static_cast<std::size_t>(i)] = test(i) ? 1 : 0;
-        any = any || doomed[static_cast<std::size_t>(i)];
+        const bool doomed = test(i);
+        keep[static_cast<std::size_t>(i)] = doomed ? 0 : 1;
+        any = any || doomed;
     }
     if (!any) return;
     std::size_t out = 0;
     int newCurrent = -1;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (doomed[i]) continue;
+    for (std::size_t i = 0; i < keep.size(); ++i) {
+        if (!keep[i]) continue;
         if (static_cast<int>(i) == current_) newCurrent = static_cast<int>(out);
-        // Entries before the first removed one stay where they are: moving a string onto
-        // itself would empty it.
-        if (out != i) {
-            items_[out] = std::move(items_[i]);
-            selected_[out] = selected_[i];
-        }
-        ++out;
+        selected_[out++] = selected_[i];
     }
-    items_.resize(out);
     selected_.resize(out);
+    items_.keepOnly(keep);
     current_ = newCurrent != -1 ? newCurrent : std::min(current_, count() - 1);
     notify(Change::Kind::Reset, 0, -1);
 }
@@ -103,6 +101,11 @@ void ListBox::setCurrentIndex(int i) {
     if (i < -1 || i >= count() || i == current_) return;
     current_ = i;
     notify(Change::Kind::Current, i, i);
+}
+
+int ListBox::checked(int i) const {
+    if (i < 0 || i >= count()) throw std::out_of_range("ListBox entry");
+    return i;
 }
 
 void ListBox::clampCurrent() {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/control.h"
+#include "controls/text_list.h"
 
 namespace zuk {
 
@@ -31,14 +33,15 @@ class ListBox : public Control {
     int count() const { return static_cast<int>(items_.size()); }
     bool empty() const { return items_.empty(); }
     bool full() const { return count() >= kMaxEntries; }
-    const std::string& text(int i) const { return items_.at(static_cast<std::size_t>(i)); }
-    const std::vector<std::string>& texts() const { return items_; }
+    // The text of entry i, valid until the list next changes.
+    std::string_view text(int i) const { return items_[checked(i)]; }
+    const TextList& texts() const { return items_; }
 
     // Appends; false (and nothing added) when the list is full.
-    bool add(std::string text);
+    bool add(std::string_view text);
     // Appends as many as fit, in order; gives the number added.
-    int addMany(std::vector<std::string> texts);
-    void insert(int index, std::string text);
+    int addMany(TextList texts);
+    void insert(int index, std::string_view text);
     void remove(int index);
     void clear();
     // Removes every entry for which test(index) holds, walking from the last index down (the
@@ -70,8 +73,9 @@ class ListBox : public Control {
         changes_.notify({kind, first, last});
     }
     void clampCurrent();
+    int checked(int i) const;
 
-    std::vector<std::string> items_;
+    TextList items_;
     std::vector<char> selected_;
     int current_ = -1;
     int horizontalExtent_ = 0;

@@ -86,21 +86,21 @@ bool IsValidUtf8(std::string_view bytes) {
                 continue;
             }
         }
-        const unsigned char c = byte(i);
-        if (c < 0x80) {
+        if (byte(i) < 0x80) {
             ++i;
             continue;
         }
-        // Three bytes, the length of every kana and kanji, checked in line: not overlong and
-        // not a surrogate.
-        if ((c & 0xF0) == 0xE0 && i + 3 <= bytes.size() && (byte(i + 1) & 0xC0) == 0x80 &&
-            (byte(i + 2) & 0xC0) == 0x80) {
+        // Runs of three bytes, the length of every kana and kanji, checked in line: not
+        // overlong and not a surrogate.
+        const std::size_t runStart = i;
+        while (i + 3 <= bytes.size() && (byte(i) & 0xF0) == 0xE0 && (byte(i + 1) & 0xC0) == 0x80 &&
+               (byte(i + 2) & 0xC0) == 0x80) {
             const unsigned cp =
-                ((c & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+                ((byte(i) & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
             if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
             i += 3;
-            continue;
         }
+        if (i != runStart) continue;
         const std::size_t n = Utf8SequenceLength(bytes, i);
         if (n == 0) return false;
         i += n;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace zuk {
 namespace {
@@ -82,13 +81,13 @@ class LineScan {
 
     // Whole: the line's fields are in line and at is past its line end. Unfinished: the data
     // ends inside the line (or right after its CR); at is unchanged.
-    Line read(std::size_t& at, std::vector<TextField>& line) {
+    Line read(std::size_t& at, std::vector<TextFieldView>& line) {
         line.clear();
         std::size_t i = at;
         for (;;) {
             while (i < s_.size() && IsBlank(s_[i])) ++i;
             if (i == s_.size() && !atEnd_) return Line::Unfinished;
-            TextField field;
+            TextFieldView field;
             field.emptyLine = line.empty() && (i == s_.size() || IsLineEnd(s_[i]));
             std::size_t end;  // where the separator after the field stands
             std::string_view text;
@@ -104,8 +103,8 @@ class LineScan {
                 if (trailing_ == TrailingBlanks::Trim) text = TrimTrailingBlanks(text);
             }
             if (end == s_.size() && !atEnd_) return Line::Unfinished;
-            field.text = std::string(text);
-            line.push_back(std::move(field));
+            field.text = text;
+            line.push_back(field);
             if (end < s_.size() && s_[end] == ',') {
                 i = end + 1;
                 if (i < s_.size()) continue;
@@ -131,15 +130,14 @@ class LineScan {
 
 }  // namespace
 
-void TextFieldReader::take(std::vector<TextField>& line) {
-    const std::size_t count = std::min(maxFields_ - fields_.size(), line.size());
-    fields_.insert(fields_.end(), std::make_move_iterator(line.begin()),
-                   std::make_move_iterator(line.begin() + static_cast<std::ptrdiff_t>(count)));
+void TextFieldReader::take(const std::vector<TextFieldView>& line) {
+    const std::size_t count = std::min(maxFields_ - taken_, line.size());
+    for (std::size_t i = 0; i < count; ++i) sink_(line[i]);
+    taken_ += count;
 }
 
 std::size_t TextFieldReader::read(std::string_view s, bool atEnd) {
     LineScan scan(s, atEnd, trailing_, maxLine_);
-    std::vector<TextField> line;
     std::size_t used = 0;
     while (!full()) {
         if (dropping_) {
@@ -154,9 +152,9 @@ std::size_t TextFieldReader::read(std::string_view s, bool atEnd) {
             atDroppedLineEnd_ = false;
         }
         if (used >= s.size()) return used;
-        const Line result = scan.read(used, line);
+        const Line result = scan.read(used, line_);
         if (result == Line::Whole) {
-            take(line);
+            take(line_);
         } else if (result == Line::TooLong || s.size() - used - 1 > maxLine_) {
             // (An unfinished line may be a whole one of maxLine bytes whose CR ends the data.)
             used += maxLine_;
@@ -170,9 +168,12 @@ std::size_t TextFieldReader::read(std::string_view s, bool atEnd) {
 
 std::vector<TextField> ReadTextFields(std::string_view bytes, TrailingBlanks trailing,
                                       std::size_t maxFields) {
-    TextFieldReader reader(trailing, maxFields, kNoLimit);
+    std::vector<TextField> fields;
+    TextFieldReader reader(trailing, maxFields, kNoLimit, [&fields](const TextFieldView& field) {
+        fields.push_back({std::string(field.text), field.quoted, field.emptyLine});
+    });
     reader.read(bytes, true);
-    return std::move(reader.fields());
+    return fields;
 }
 
 }  // namespace zuk

@@ -69,7 +69,7 @@ void CommandOpen(Program& p, const std::string& text) {
         list.add(text);
     }
     TickListPlay(p);
-    OpenMedia(p, list.empty() ? std::string() : list.text(0));
+    OpenMedia(p, list.empty() ? std::string() : std::string(list.text(0)));
     ListRefresh(p);
 }
 

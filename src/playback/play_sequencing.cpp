@@ -64,7 +64,7 @@ void DeferredStart(Program& p) {
     if (index < 0 || index >= list.count()) return;  // the position names no entry
     list.setSelected(index, true);
     list.setCurrentIndex(index);
-    OpenMedia(p, list.text(index));
+    OpenMedia(p, std::string(list.text(index)));
 }
 
 // Full screen and free size leave the window's size to the user.

@@ -196,8 +196,8 @@ std::vector<SettingsRecord> ParseSettings(std::string_view bytes) {
 std::string FormatSettings(Program& p) {
     std::string out;
     for (const Key& key : Keys(p)) out += Record(key.name, key.save());
-    for (const std::string& extension : p.FoldaSet.List1.texts())
-        out += Record(kExtensionKey, Quoted(extension));
+    for (std::string_view extension : p.FoldaSet.List1.texts())
+        out += Record(kExtensionKey, Quoted(std::string(extension)));
     return out;
 }
 

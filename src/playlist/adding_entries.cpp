@@ -34,7 +34,7 @@ void AddFolderFiles(Program& p, const std::vector<FolderListing>& folders) {
     ListBox& list = p.List.List1;
     for (const FolderListing& folder : folders) {
         if (list.full()) return;
-        std::vector<std::string> entries;
+        TextList entries;
         for (const std::string& name : folder.files)
             if (patterns.matches(name)) entries.push_back(JoinFolder(folder.path, name));
         list.addMany(std::move(entries));
@@ -71,8 +71,7 @@ void AddFolderCommand(Program& p) {
 
 std::vector<FolderListing> SubFolda(Program& p, const std::string& folder) {
     std::vector<FolderListing> folders = WalkFolders(folder, ListBox::kMaxEntries);
-    std::vector<std::string> paths;
-    paths.reserve(folders.size());
+    TextList paths;
     for (const FolderListing& f : folders) paths.push_back(f.path);
     p.List.List2.clear();
     p.List.List2.addMany(std::move(paths));

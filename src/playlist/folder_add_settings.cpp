@@ -11,7 +11,7 @@ void AddExtension(FoldaSetWindow& w) {
 
 void EditExtension(FoldaSetWindow& w) {
     const int i = w.List1.firstSelected();
-    if (i >= 0) w.Text1.setText(w.List1.text(i));
+    if (i >= 0) w.Text1.setText(std::string(w.List1.text(i)));
 }
 
 // Removes the selected extension and selects the one that moves into its place.

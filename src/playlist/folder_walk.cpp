@@ -122,12 +122,13 @@ class FolderWalk {
 
 }  // namespace
 
-std::string FolderAddPattern(const std::vector<std::string>& extensions) {
+std::string FolderAddPattern(const TextList& extensions) {
     if (extensions.empty()) return kDefaultPattern;
     std::string pattern;
-    for (const std::string& e : extensions) {
+    for (std::string_view e : extensions) {
         if (!pattern.empty()) pattern += ';';
-        pattern += "*." + e;
+        pattern += "*.";
+        pattern += e;
     }
     return pattern;
 }

@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/text_list.h"
+
 namespace zuk {
 
 // The folder-add patterns ("*.mp3;*.wav"...) built from the extension list; the 21 default
 // patterns when the list is empty. Extensions are used as typed.
-std::string FolderAddPattern(const std::vector<std::string>& extensions);
+std::string FolderAddPattern(const TextList& extensions);
 
 // The ";"-separated wildcard patterns of a folder add (* any run, ? one character, letters
 // without regard to case; "*.*" is every file, as it always was), prepared once for many names.

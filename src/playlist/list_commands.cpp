@@ -33,7 +33,7 @@ void MoveCurrent(ListBox& list, int step) {
     if (from == -1 || !list.selected(from)) return;
     const int to = from + step;
     if (to < 0 || to >= list.count()) return;
-    std::string text = list.text(from);
+    std::string text(list.text(from));
     list.remove(from);
     list.insert(to, std::move(text));
     list.setSelected(to, true);
@@ -62,7 +62,7 @@ void WireSelectAndDelete(Program& p) {
     };
     w.mnuDeleteAll.onClick = [&p] { DeleteEntries(p, [](int) { return true; }); };
     w.mnuDeleteDeadfile.onClick = [&p, &list] {
-        DeleteEntries(p, [&list](int i) { return !FileExists(list.text(i)); });
+        DeleteEntries(p, [&list](int i) { return !FileExists(std::string(list.text(i))); });
     };
 }
 

@@ -1,5 +1,10 @@
 #include "playlist/list_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
 #include "controls/list_box.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
@@ -11,46 +16,55 @@ namespace zuk {
 
 namespace {
 
-TextFieldReader ListReader(std::size_t maxEntries) {
-    return {TrailingBlanks::Keep, maxEntries, kMaxListLine};
+constexpr std::uintmax_t kListRoomCap = std::uintmax_t{16} * 1024 * 1024;
+
+void AddEntry(TextList& entries, std::string_view bytes) {
+    // Lists written by other programs name files as file:// URLs, whose decoded bytes are the
+    // file's name as it stands.
+    if (auto local = FileUrlPath(bytes)) {
+        entries.push_back(*local);
+    } else if (IsValidUtf8(bytes)) {
+        entries.push_back(bytes);
+    } else if (std::string name(bytes); NameExists(name)) {
+        entries.push_back(name);
+    } else if (auto text = DecodeCp932(bytes)) {
+        entries.push_back(*text);
+    } else {
+        entries.push_back(bytes);
+    }
 }
 
-std::vector<std::string> Entries(std::vector<TextField>& fields) {
-    std::vector<std::string> entries;
-    entries.reserve(fields.size());
-    for (TextField& field : fields) {
-        // Lists written by other programs name files as file:// URLs, whose decoded bytes are
-        // the file's name as it stands.
-        if (auto local = FileUrlPath(field.text)) {
-            entries.push_back(std::move(*local));
-        } else {
-            entries.push_back(ListEntryText(std::move(field.text)));
-        }
-    }
-    return entries;
+// The reader appends each entry to entries as it finds it: the fields' bytes are copied once,
+// into the list's buffer.
+TextFieldReader ListReader(TextList& entries, std::size_t maxEntries) {
+    return {TrailingBlanks::Keep, maxEntries, kMaxListLine,
+            [&entries](const TextFieldView& field) { AddEntry(entries, field.text); }};
 }
 
 }  // namespace
 
-std::string ListEntryText(std::string bytes) {
-    if (IsValidUtf8(bytes) || NameExists(bytes)) return bytes;
-    if (auto text = DecodeCp932(bytes)) return *std::move(text);
-    return bytes;
-}
-
-std::vector<std::string> ParseListEntries(std::string_view bytes, std::size_t maxEntries) {
-    TextFieldReader reader = ListReader(maxEntries);
+TextList ParseListEntries(std::string_view bytes, std::size_t maxEntries) {
+    TextList entries;
+    TextFieldReader reader = ListReader(entries, maxEntries);
     reader.read(bytes, true);
-    return Entries(reader.fields());
+    return entries;
 }
 
 ListFileRead ReadListFile(const std::string& path, std::size_t maxEntries) {
-    TextFieldReader reader = ListReader(maxEntries);
-    const bool ok = ReadInBlocks(path, [&reader](std::string_view pending, bool atEnd) {
+    ListFileRead read;
+    // Room for the file's bytes at once: grown step by step, a full list's buffer would be
+    // copied and its pages faulted in about three times over. A file far larger than any list
+    // (a movie picked under "all files") is mostly dropped as too long lines, so the room is
+    // capped.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) read.entries.reserve(0, static_cast<std::size_t>(std::min(size, kListRoomCap)));
+    TextFieldReader reader = ListReader(read.entries, maxEntries);
+    read.ok = ReadInBlocks(path, [&reader](std::string_view pending, bool atEnd) {
         const std::size_t used = reader.read(pending, atEnd);
         return reader.full() ? std::nullopt : std::optional<std::size_t>(used);
     });
-    return {Entries(reader.fields()), ok};
+    return read;
 }
 
 bool AppendListFile(ListBox& list, const std::string& path) {
@@ -68,19 +82,19 @@ bool IsListFileNameExact(std::string_view path) {
     return EndsWith(path, "m3u") || EndsWith(path, "zul");
 }
 
-std::string FormatListFile(const std::vector<std::string>& entries) {
+std::string FormatListFile(const TextList& entries) {
     std::size_t size = 0;
-    for (const auto& e : entries) size += e.size() + 2;
+    for (std::string_view e : entries) size += e.size() + 2;
     std::string out;
     out.reserve(size);
-    for (const auto& e : entries) {
+    for (std::string_view e : entries) {
         out += e;
         out += "\r\n";
     }
     return out;
 }
 
-bool WriteListFile(const std::string& path, const std::vector<std::string>& entries) {
+bool WriteListFile(const std::string& path, const TextList& entries) {
     return WriteFileAtomically(path, FormatListFile(entries));
 }
 

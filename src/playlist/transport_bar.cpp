@@ -35,7 +35,7 @@ void PlayCurrentEntry(Program& p) {
     // wrapped entry is compared with the path it wraps, not with the wrapper's name: opening it
     // again would start a paused song over instead of resuming it.
     if (const int current = list.currentIndex(); current != -1) {
-        const std::string& entry = list.text(current);
+        const std::string entry(list.text(current));
         if (entry != PlayingPath(p) || player.playState() == PlayState::Closed) OpenMedia(p, entry);
     }
     const int state = player.playState();

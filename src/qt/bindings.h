@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/observers.h"
@@ -27,8 +28,8 @@ class OptionButton;
 class Slider;
 class TextBox;
 
-inline QString ToQt(const std::string& s) {
-    return QString::fromStdString(s);
+inline QString ToQt(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 inline std::string FromQt(const QString& s) {
     return s.toStdString();

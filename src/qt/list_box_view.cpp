@@ -8,7 +8,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <numeric>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "qt/bindings.h"
@@ -102,6 +103,14 @@ class EntryDelegate : public QStyledItemDelegate {
 
 ListBoxModel::ListBoxModel(const ListBox& box, QObject* parent)
     : QAbstractListModel(parent), box_(box), rows_(box.count()) {}
+
+// Qt's own index() asks rowCount() and columnCount() through virtual calls, and the list view
+// asks for the index of every row each time it lays the rows out: a full list pays that
+// 32,767 times over.
+QModelIndex ListBoxModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= rows_) return {};
+    return createIndex(row, 0);
+}
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -279,22 +288,26 @@ void ListBoxView::takeCurrent(const QModelIndex& current) {
 // Measuring every entry would cost a text layout per row: the longest texts by bytes are
 // measured instead, and among them is the widest one in all but contrived lists.
 int ListBoxView::widestText(int first, int last) const {
-    constexpr std::ptrdiff_t kMeasured = 8;
-    if (first > last) return 0;
-    const std::vector<std::string>& texts = box_.texts();
-    std::vector<int> rows(static_cast<std::size_t>(last - first + 1));
-    std::iota(rows.begin(), rows.end(), first);
-    const auto bytes = [&texts](int row) { return texts[static_cast<std::size_t>(row)].size(); };
-    if (std::ssize(rows) > kMeasured) {
-        std::nth_element(rows.begin(), rows.begin() + kMeasured, rows.end(),
-                         [&bytes](int a, int b) { return bytes(a) > bytes(b); });
-        rows.resize(kMeasured);
+    constexpr std::size_t kMeasured = 8;
+    const TextList& texts = box_.texts();
+    // (bytes, row) of the longest texts so far, the shortest of them on top.
+    std::vector<std::pair<std::size_t, int>> longest;
+    longest.reserve(kMeasured);
+    const std::greater<> shortestOnTop;
+    for (int row = first; row <= last; ++row) {
+        const std::size_t bytes = texts[row].size();
+        if (longest.size() == kMeasured) {
+            if (bytes <= longest.front().first) continue;
+            std::pop_heap(longest.begin(), longest.end(), shortestOnTop);
+            longest.pop_back();
+        }
+        longest.emplace_back(bytes, row);
+        std::push_heap(longest.begin(), longest.end(), shortestOnTop);
     }
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
-    for (int row : rows)
-        widest =
-            std::max(widest, metrics.horizontalAdvance(ToQt(texts[static_cast<std::size_t>(row)])));
+    for (const auto& entry : longest)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQt(texts[entry.second])));
     return widest;
 }
 

@@ -16,6 +16,7 @@ class ListBoxModel : public QAbstractListModel {
     Q_OBJECT
   public:
     ListBoxModel(const ListBox& box, QObject* parent);
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // Every row has this size: the view sets it wide enough for its longest entries.

@@ -23,7 +23,7 @@ void ProgramOnEngine::playList(std::vector<std::string> entries, bool listRepeat
     program->Main.Check2.setValue(listRepeat ? 1 : 0);
     program->Main.Check1.setValue(1);
     program->Main.Text2.setText("1");
-    OpenMedia(*program, program->List.List1.text(0));
+    OpenMedia(*program, std::string(program->List.List1.text(0)));
 }
 
 int ProgramOnEngine::listPosition() const {

@@ -21,7 +21,7 @@ struct Sequencing : ::testing::Test {
         f.dir.write("zuk.zul", zul);
         f.start();
         f.main().Check1.setValue(1);
-        OpenMedia(*f.program, f.list().List1.text(0));
+        OpenMedia(*f.program, std::string(f.list().List1.text(0)));
         playing();
     }
     void playing() {

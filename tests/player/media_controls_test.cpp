@@ -31,7 +31,7 @@ struct Desktop : ::testing::Test {
     void playFirst() {
         f.main().Check1.setValue(1);
         f.list().List1.setCurrentIndex(0);
-        OpenMedia(*f.program, f.list().List1.text(0));
+        OpenMedia(*f.program, std::string(f.list().List1.text(0)));
         f.player.length = 60;
         f.player.raisePlayState(PlayState::Playing);
     }

@@ -28,7 +28,7 @@ struct Adding : ::testing::Test {
         root = f.dir.path() + "A";
     }
     void touch(const std::string& relative) { f.dir.write("A/" + relative, "x"); }
-    const Entries& entries() { return f.list().List1.texts(); }
+    const TextList& entries() { return f.list().List1.texts(); }
 };
 
 TEST_F(Adding, FoldersDepthFirstEachBeforeItsOwnInNameOrder) {
@@ -135,7 +135,7 @@ TEST_F(Adding, AddFileSwitchesListPlayOnAddFolderNot) {
     EXPECT_EQ(entries(), (Entries{root + "/a.mp3", root + "/a.mp3"}));
     EXPECT_EQ(f.main().Check1.value(), 0);
     f.list().mnuAddFolda.click();  // Cancel
-    EXPECT_EQ(entries().size(), 2u);
+    EXPECT_EQ(entries().size(), 2);
 }
 
 TEST_F(Adding, AFullListTakesWhatFitsAndStops) {

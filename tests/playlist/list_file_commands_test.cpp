@@ -72,7 +72,7 @@ TEST(ListFileCommands, NamesThatAreNoUtf8SurviveSaveAndLoad) {
     t.f.dialogs.fileAnswers.emplace_back(t.f.dir.file("saved.zul"));
     t.w.mnuListLoad.click();
     t.w.mnuDeleteDeadfile.click();
-    Entries kept = t.list.texts();
+    Entries kept(t.list.texts().begin(), t.list.texts().end());
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, names);
 }

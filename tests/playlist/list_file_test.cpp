@@ -58,18 +58,18 @@ TEST(ListFile, ReadingInBlocksGivesTheFieldsOfTheWholeText) {
         "   \r\n\t\r\n,\r\n",
     };
     constexpr std::size_t kLine = 8;
-    const auto texts_of = [](std::vector<TextField>& fields) {
-        std::vector<std::string> out;
-        out.reserve(fields.size());
-        for (TextField& f : fields) out.push_back(f.text + (f.emptyLine ? "|empty" : ""));
-        return out;
+    const auto into = [](Entries& out) {
+        return [&out](const TextFieldView& f) {
+            out.push_back(std::string(f.text) + (f.emptyLine ? "|empty" : ""));
+        };
     };
     for (const std::string& text : texts) {
-        TextFieldReader whole(TrailingBlanks::Keep, kNoLimit, kLine);
+        Entries expected;
+        TextFieldReader whole(TrailingBlanks::Keep, kNoLimit, kLine, into(expected));
         whole.read(text, true);
-        const Entries expected = texts_of(whole.fields());
         for (std::size_t block = 1; block <= text.size(); ++block) {
-            TextFieldReader reader(TrailingBlanks::Keep, kNoLimit, kLine);
+            Entries fields;
+            TextFieldReader reader(TrailingBlanks::Keep, kNoLimit, kLine, into(fields));
             std::string pending;  // as the file reader holds it: what was left, then a block
             for (std::size_t at = 0;;) {
                 const std::string_view next = std::string_view(text).substr(at, block);
@@ -81,7 +81,7 @@ TEST(ListFile, ReadingInBlocksGivesTheFieldsOfTheWholeText) {
                 pending.erase(0, used);
                 ASSERT_LE(pending.size(), kLine + 1) << text;  // never more than one line
             }
-            EXPECT_EQ(texts_of(reader.fields()), expected) << text << " in blocks of " << block;
+            EXPECT_EQ(fields, expected) << text << " in blocks of " << block;
         }
     }
 }
@@ -107,9 +107,9 @@ TEST(ListFile, EntriesThatAreNoUtf8KeepTheirBytes) {
 TEST(ListFile, StopsAtTheEntryLimit) {
     std::string bytes;
     for (int i = 0; i < 40000; ++i) bytes += "/f" + std::to_string(i) + "\r\n";
-    const Entries entries = ParseListEntries(bytes, 32767);
-    ASSERT_EQ(entries.size(), 32767u);
-    EXPECT_EQ(entries.back(), "/f32766");
+    const TextList entries = ParseListEntries(bytes, 32767);
+    ASSERT_EQ(entries.size(), 32767);
+    EXPECT_EQ(entries[32766], "/f32766");
 }
 
 TEST(ListFile, WriterRoundTripsWhatTheReaderTakes) {
