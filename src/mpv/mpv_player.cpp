@@ -153,6 +153,12 @@ void MpvPlayer::setFileName(const std::string& path) {
 }
 
 void MpvPlayer::loadNext() {
+    // The picture's render context is built on its own thread while the window comes up.
+    if (surface_) return surface_->whenReady([this] { loadCandidate(); });
+    loadCandidate();
+}
+
+void MpvPlayer::loadCandidate() {
     while (!candidates_.empty()) {
         const std::string target = candidates_.front();
         candidates_.pop_front();

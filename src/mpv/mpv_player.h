@@ -71,6 +71,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     // Playback (mpv_player.cpp).
     void wireEngine();
     void loadNext();
+    void loadCandidate();
     void failOpen();
     void fileLoaded();
     void fileEnded(EndReason reason);

@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "mpv/mpv_player.h"
 #include "player/program.h"
@@ -95,6 +97,29 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
         // The test pattern's bars: at least five of its six colours.
         EXPECT_GE(BarColours(shot, picture.intersected(shot.rect())).size(), 5u) << name;
     }
+}
+
+// The picture goes on while the UI thread is busy: the drawing never waits for that thread,
+// nor the thread for a frame's display time. No event is handled between the two pictures.
+TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    player->setFileName(media.clip(2));
+    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    WaitFor([] { return false; }, 500);  // the picture is on screen
+    const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240));
+    const auto grab = [&picture] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, picture.x(), picture.y(), picture.width(), picture.height())
+            .toImage();
+    };
+    const QImage before = grab();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const QImage after = grab();
+    EXPECT_GE(BarColours(before, before.rect()).size(), 5u);
+    EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
 }
 
 // 720x480 shown at 16:9 is 853 pixels wide: the engine knows that only once the first frame
