@@ -70,6 +70,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
   private:
     // Playback (mpv_player.cpp).
     void wireEngine();
+    void endVideo();
     void loadNext();
     void loadCandidate();
     void failOpen();
