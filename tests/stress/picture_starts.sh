@@ -2,8 +2,9 @@
 # Starts zuk with a video again and again, each time from a fresh folder of its own (so fresh
 # settings and list), and counts the starts whose play position passes 1 s within 5 s of the
 # start, as the desktop's media controls read it (MPRIS Position over a private session bus).
-# Every other start runs while two busy loops load two cores. Prints the count; fails unless
-# every start passed.
+# Every other start runs while two busy loops load two cores. A start that misses is watched
+# for up to 20 s, to tell a slow start (a starved machine) from one that is stuck. Prints the
+# counts; fails unless every start passed.
 #   tests/stress/picture_starts.sh [ZUK_BINARY] [STARTS]   (default: the release build, 200)
 # Runs on the caller's display, or on a virtual one (Xvfb with openbox) when there is none.
 set -euo pipefail
@@ -38,18 +39,21 @@ position() {
 }
 now_ms() { date +%s%3N; }
 
-# one_start N: 0 when the position passed 1 s within 5 s of the start.
+# one_start N: prints "in-time", "late" (passed 1 s only after 5 s) or "stuck" (not in 20 s).
 one_start() {
-  local dir="$work/$1" pid t0 p="" passed=1
+  local dir="$work/$1" pid t0 p="" result=stuck
   mkdir -p "$dir/config" "$dir/runtime"
   chmod 700 "$dir/runtime"
   cp "$zuk" "$dir/zuk"
   t0=$(now_ms)
   XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" "$dir/zuk" "$work/clip.mp4" >"$dir/log" 2>&1 &
   pid=$!
-  while [ $(($(now_ms) - t0)) -lt 5000 ]; do
+  while [ $(($(now_ms) - t0)) -lt 20000 ]; do
     p=$(position)
-    if [ -n "$p" ] && [ "$p" -gt 1000000 ]; then passed=0; break; fi
+    if [ -n "$p" ] && [ "$p" -gt 1000000 ]; then
+      if [ $(($(now_ms) - t0)) -le 5000 ]; then result=in-time; else result=late; fi
+      break
+    fi
     sleep 0.05
   done
   # A kill ends zuk as its quit command does; one that hangs is killed for good.
@@ -57,27 +61,30 @@ one_start() {
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  if [ "$passed" != 0 ]; then
-    echo "start $1: the position stayed at [${p:-none}] us; its output:" >&2
+  if [ "$result" != in-time ]; then
+    echo "start $1: $result, the position at [${p:-none}] us after $(($(now_ms) - t0)) ms; its output:" >&2
     sed 's/^/  /' "$dir/log" >&2
   fi
   rm -rf "$dir"
-  return "$passed"
+  echo "$result"
 }
 
-idle_ok=0 loaded_ok=0
+declare -A count=([idle-in-time]=0 [idle-late]=0 [idle-stuck]=0 [loaded-in-time]=0 [loaded-late]=0 [loaded-stuck]=0)
 for n in $(seq "$starts"); do
   if ((n % 2 == 0)); then
     for _ in 1 2; do sh -c 'while :; do :; done' & load+=($!); done
-    one_start "$n" && loaded_ok=$((loaded_ok + 1)) || true
+    result=$(one_start "$n")
     kill "${load[@]}" 2>/dev/null || true
     wait "${load[@]}" 2>/dev/null || true
     load=()
+    count[loaded-$result]=$((count[loaded-$result] + 1))
   else
-    one_start "$n" && idle_ok=$((idle_ok + 1)) || true
+    result=$(one_start "$n")
+    count[idle-$result]=$((count[idle-$result] + 1))
   fi
 done
-total=$((idle_ok + loaded_ok))
-echo "picture_starts: $total of $starts starts passed 1 s of position within 5 s" \
-  "(without load $idle_ok of $(((starts + 1) / 2)), two cores loaded $loaded_ok of $((starts / 2)))"
-[ "$total" = "$starts" ]
+passed=$((count[idle-in-time] + count[loaded-in-time]))
+echo "picture_starts: $passed of $starts starts passed 1 s of position within 5 s"
+echo "  without load:    ${count[idle-in-time]} in time, ${count[idle-late]} late, ${count[idle-stuck]} stuck (of $(((starts + 1) / 2)))"
+echo "  two cores busy:  ${count[loaded-in-time]} in time, ${count[loaded-late]} late, ${count[loaded-stuck]} stuck (of $((starts / 2)))"
+[ "$passed" = "$starts" ]
