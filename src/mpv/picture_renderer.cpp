@@ -49,11 +49,24 @@ void PictureRenderer::setTarget(bool exposed, QSize pixels) {
     wake_.notify_one();
 }
 
+void PictureRenderer::release() {
+    std::unique_lock lock(mutex_);
+    exposed_ = false;
+    releaseAsked_ = true;
+    wake_.notify_one();
+    released_.wait(lock, [this] { return !releaseAsked_ || ended_; });
+}
+
 void PictureRenderer::run() {
     const bool ok = build();
     built_(ok);
     if (ok) drawLoop();
     teardown();
+    {
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+    }
+    released_.notify_all();
 }
 
 bool PictureRenderer::build() {
@@ -92,8 +105,15 @@ bool PictureRenderer::build() {
 void PictureRenderer::drawLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || frameDue_ || redraw_; });
+        wake_.wait(lock, [this] { return stop_ || frameDue_ || redraw_ || releaseAsked_; });
         if (stop_) return;
+        if (releaseAsked_) {
+            // Between two draws: the window may go once the context lets go of it.
+            context_->makeCurrent(&offscreen_);
+            releaseAsked_ = false;
+            released_.notify_all();
+            continue;
+        }
         const bool frameDue = std::exchange(frameDue_, false);
         const bool redraw = std::exchange(redraw_, false);
         const bool exposed = exposed_;

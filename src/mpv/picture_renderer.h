@@ -40,6 +40,9 @@ class PictureRenderer {
     // From the UI thread: whether the window is on screen and its size in device pixels.
     // Any call draws the current frame again.
     void setTarget(bool exposed, QSize pixels);
+    // From the UI thread, when the window's native surface is about to go: returns once the
+    // thread draws into it no more. The next setTarget that finds it exposed draws again.
+    void release();
 
   private:
     void run();
@@ -58,10 +61,13 @@ class PictureRenderer {
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable released_;
     // Guarded by mutex_.
     bool frameDue_ = false;
     bool redraw_ = false;
     bool stop_ = false;
+    bool releaseAsked_ = false;
+    bool ended_ = false;  // the thread is done: nothing of it touches the window
     bool exposed_ = false;
     QSize pixels_;
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 
 #include "mpv/picture_renderer.h"
 
@@ -43,6 +44,16 @@ void VideoSurface::built() {
 
 void VideoSurface::retarget() {
     renderer_->setTarget(isExposed(), size() * devicePixelRatio());
+}
+
+bool VideoSurface::event(QEvent* e) {
+    // The native window goes (the picture moving between windows, or its end): drawing into
+    // it from the render thread must stop first.
+    if (renderer_ && e->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        renderer_->release();
+    return QWindow::event(e);
 }
 
 void VideoSurface::exposeEvent(QExposeEvent*) {

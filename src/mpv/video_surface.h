@@ -33,6 +33,7 @@ class VideoSurface : public QWindow {
     std::function<void()> onEscape;
 
   protected:
+    bool event(QEvent* e) override;
     void exposeEvent(QExposeEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

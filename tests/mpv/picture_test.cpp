@@ -122,6 +122,29 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
     EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
 }
 
+// Full screen moves the picture into a window of its own and back: the render thread follows
+// (it lets go of the native window before that window goes) and draws in both places.
+TEST(Picture, FullScreenAndBackKeepsDrawing) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    player->setFileName(media.clip(2));
+    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    const auto barsAt = [](const QRect& rect) {
+        WaitFor([] { return false; }, 800);  // a few frames there
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return BarColours(shot, rect.intersected(shot.rect())).size();
+    };
+    for (int round = 0; round < 2; ++round) {
+        player->setDisplaySize(DisplaySize::FullScreen);
+        ASSERT_EQ(player->displaySize(), DisplaySize::FullScreen);
+        EXPECT_GE(barsAt(QGuiApplication::primaryScreen()->geometry()), 5u) << round;
+        player->setDisplaySize(DisplaySize::Own);
+        EXPECT_GE(barsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))), 5u) << round;
+    }
+}
+
 // 720x480 shown at 16:9 is 853 pixels wide: the engine knows that only once the first frame
 // is decoded, after the file opened and started playing. The main window follows, at the own
 // and at double size.
