@@ -3,8 +3,9 @@
 # settings and list), and counts the starts whose play position passes 1 s within 5 s of the
 # start, as the desktop's media controls read it (MPRIS Position over a private session bus).
 # Every other start runs while two busy loops load two cores. A start that misses is watched
-# for up to 20 s, to tell a slow start (a starved machine) from one that is stuck. Prints the
-# counts; fails unless every start passed.
+# for up to 20 s and reported with the CPU time zuk had used by then, to tell a start starved
+# by a loaded machine (little CPU time) from one that is stuck (CPU enough, no progress). Prints
+# the counts; fails unless every start passed.
 #   tests/stress/picture_starts.sh [ZUK_BINARY] [STARTS]   (default: the release build, 200)
 # Runs on the caller's display, or on a virtual one (Xvfb with openbox) when there is none.
 set -euo pipefail
@@ -39,9 +40,12 @@ position() {
 }
 now_ms() { date +%s%3N; }
 
-# one_start N: prints "in-time", "late" (passed 1 s only after 5 s) or "stuck" (not in 20 s).
+# cpu_ms PID: the CPU time the process has used, in milliseconds.
+cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 1000 / hz) }' "/proc/$1/stat" 2>/dev/null; }
+
+# one_start N: prints "in-time", "late" (passed 1 s only after 5 s) or "missed" (not in 20 s).
 one_start() {
-  local dir="$work/$1" pid t0 p="" result=stuck
+  local dir="$work/$1" pid t0 p="" result=missed cpu
   mkdir -p "$dir/config" "$dir/runtime"
   chmod 700 "$dir/runtime"
   cp "$zuk" "$dir/zuk"
@@ -56,20 +60,21 @@ one_start() {
     fi
     sleep 0.05
   done
+  cpu=$(cpu_ms "$pid")
   # A kill ends zuk as its quit command does; one that hangs is killed for good.
   kill "$pid" 2>/dev/null || true
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   if [ "$result" != in-time ]; then
-    echo "start $1: $result, the position at [${p:-none}] us after $(($(now_ms) - t0)) ms; its output:" >&2
+    echo "start $1: $result, the position at [${p:-none}] us after $(($(now_ms) - t0)) ms, having used ${cpu:-?} ms of CPU; its output:" >&2
     sed 's/^/  /' "$dir/log" >&2
   fi
   rm -rf "$dir"
   echo "$result"
 }
 
-declare -A count=([idle-in-time]=0 [idle-late]=0 [idle-stuck]=0 [loaded-in-time]=0 [loaded-late]=0 [loaded-stuck]=0)
+declare -A count=([idle-in-time]=0 [idle-late]=0 [idle-missed]=0 [loaded-in-time]=0 [loaded-late]=0 [loaded-missed]=0)
 for n in $(seq "$starts"); do
   if ((n % 2 == 0)); then
     for _ in 1 2; do sh -c 'while :; do :; done' & load+=($!); done
@@ -85,6 +90,6 @@ for n in $(seq "$starts"); do
 done
 passed=$((count[idle-in-time] + count[loaded-in-time]))
 echo "picture_starts: $passed of $starts starts passed 1 s of position within 5 s"
-echo "  without load:    ${count[idle-in-time]} in time, ${count[idle-late]} late, ${count[idle-stuck]} stuck (of $(((starts + 1) / 2)))"
-echo "  two cores busy:  ${count[loaded-in-time]} in time, ${count[loaded-late]} late, ${count[loaded-stuck]} stuck (of $((starts / 2)))"
+echo "  without load:    ${count[idle-in-time]} in time, ${count[idle-late]} late, ${count[idle-missed]} not in 20 s (of $(((starts + 1) / 2)))"
+echo "  two cores busy:  ${count[loaded-in-time]} in time, ${count[loaded-late]} late, ${count[loaded-missed]} not in 20 s (of $((starts / 2)))"
 [ "$passed" = "$starts" ]
