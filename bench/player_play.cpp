@@ -18,6 +18,7 @@ class QuitAtEnd final : public zuk::PlayerEvents {
         if (newState == zuk::PlayState::Stopped) QApplication::quit();
     }
     void positionChange(double, double) override {}
+    void pictureSizeChange() override {}
     void readyStateChange(int state) override {
         if (state != zuk::kReadyStateComplete) return;
         player_.setDisplaySize(zuk::DisplaySize::Own);

@@ -52,7 +52,9 @@ run_all() {
 }
 export -f run_all
 export watch work rounds colour
-ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh bash -c run_all >"$work/results"
+# Bare windows: under a window manager the stopwatch's focus goes to the frame, and the quit
+# keys it sends are lost.
+ZUK_WINDOW_MANAGER=none ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh bash -c run_all >"$work/results"
 
 # The median of one figure of one kind of run (a mark's figures: "name@mark").
 median() {

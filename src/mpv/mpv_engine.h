@@ -41,6 +41,7 @@ enum class Prop {
     DecoderDrops,
     CacheDuration,
     CacheState,
+    VoConfigured,  // a video output exists
     MpvVersion,
     FfmpegVersion,
 };

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "mpv/clip_panel.h"
 #include "mpv/control_dialogs.h"
@@ -105,6 +107,7 @@ MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions&
 }
 
 MpvPlayer::~MpvPlayer() {
+    if (surface_) endVideo();
     // The picture frees the engine's render context and the dialog reads the engine: both go
     // before the engine does.
     delete statistics_;
@@ -112,6 +115,15 @@ MpvPlayer::~MpvPlayer() {
         delete fullScreen_;  // holds the picture while full screen lasts
     else
         delete picture_;
+}
+
+// The video ends while the picture's thread still draws: freed under a playing video, the
+// render context would make the engine wait for frames that nobody draws any more (0.2 s).
+void MpvPlayer::endVideo() {
+    engine_.command({"stop"});
+    // The engine carries the stop out on its own thread; 1 s at most.
+    for (int i = 0; i < 500 && engine_.flag(Prop::VoConfigured); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void MpvPlayer::wireEngine() {
@@ -160,6 +172,12 @@ void MpvPlayer::setFileName(const std::string& path) {
 }
 
 void MpvPlayer::loadNext() {
+    // The picture's render context is built on its own thread while the window comes up.
+    if (surface_) return surface_->whenReady([this] { loadCandidate(); });
+    loadCandidate();
+}
+
+void MpvPlayer::loadCandidate() {
     while (!candidates_.empty()) {
         const std::string target = candidates_.front();
         candidates_.pop_front();

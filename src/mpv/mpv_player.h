@@ -72,7 +72,9 @@ class MpvPlayer : public QWidget, public PlayerControl {
   private:
     // Playback (mpv_player.cpp).
     void wireEngine();
+    void endVideo();
     void loadNext();
+    void loadCandidate();
     void failOpen();
     void fileLoaded();
     void fileEnded(EndReason reason);

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QWindow>
-#include <atomic>
 #include <functional>
+#include <memory>
 
 struct mpv_handle;
-struct mpv_render_context;
 
 namespace zuk {
 
+class PictureRenderer;
+
 // The picture: a native OpenGL window that the engine draws into with its render API,
 // straight into the window's own framebuffer (no extra frame copy, which keeps the CPU cost
-// at the level of the engine's own window), and which works on X11 and Wayland alike. The GL
-// context and the engine's render context exist from construction, before the window is ever
-// shown, so a file can start while the control is still hidden. Lives in a window container.
+// at the level of the engine's own window), and which works on X11 and Wayland alike. The
+// drawing happens on a render thread of its own (see PictureRenderer); this window only tells
+// it where to draw. Lives in a window container.
 class VideoSurface : public QWindow {
     Q_OBJECT
   public:
@@ -24,8 +23,11 @@ class VideoSurface : public QWindow {
     VideoSurface(const VideoSurface&) = delete;
     VideoSurface& operator=(const VideoSurface&) = delete;
 
-    // False when no GL context or render context could be made; the picture stays black.
-    bool ok() const { return render_ != nullptr; }
+    // Runs then (on the UI thread) once the engine can show pictures: its render context
+    // exists, or could not be made (the picture then stays black). A file that starts before
+    // that would play without its video. At once when that is known already; a later call
+    // replaces one still waiting.
+    void whenReady(std::function<void()> then);
 
     std::function<void()> onDoubleClick;
     std::function<void()> onEscape;
@@ -33,18 +35,17 @@ class VideoSurface : public QWindow {
   protected:
     bool event(QEvent* e) override;
     void exposeEvent(QExposeEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
-    void engineUpdated();
-    void render();
+    void built();
+    void retarget();
 
-    QOpenGLContext context_;
-    // Where the context is current while the window may not yet (or no longer) be on screen.
-    QOffscreenSurface offscreen_;
-    mpv_render_context* render_ = nullptr;
-    std::atomic<bool> updatePosted_{false};
+    bool ready_ = false;
+    std::function<void()> whenReady_;
+    std::unique_ptr<PictureRenderer> renderer_;  // last: its thread stops before the rest goes
 };
 
 }  // namespace zuk

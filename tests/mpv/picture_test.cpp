@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "mpv/mpv_player.h"
 #include "player/program.h"
@@ -94,6 +96,52 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
         shot.save(QString::fromStdString(shots + "main_window_" + name + ".png"));
         // The test pattern's bars: at least five of its six colours.
         EXPECT_GE(BarColours(shot, picture.intersected(shot.rect())).size(), 5u) << name;
+    }
+}
+
+// The picture goes on while the UI thread is busy: the drawing never waits for that thread,
+// nor the thread for a frame's display time. No event is handled between the two pictures.
+TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    player->setFileName(media.clip(2));
+    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    WaitFor([] { return false; }, 500);  // the picture is on screen
+    const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240));
+    const auto grab = [&picture] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, picture.x(), picture.y(), picture.width(), picture.height())
+            .toImage();
+    };
+    const QImage before = grab();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const QImage after = grab();
+    EXPECT_GE(BarColours(before, before.rect()).size(), 5u);
+    EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
+}
+
+// Full screen moves the picture into a window of its own and back: the render thread follows
+// (it lets go of the native window before that window goes) and draws in both places.
+TEST(Picture, FullScreenAndBackKeepsDrawing) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    player->setFileName(media.clip(2));
+    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    const auto barsAt = [](const QRect& rect) {
+        WaitFor([] { return false; }, 800);  // a few frames there
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return BarColours(shot, rect.intersected(shot.rect())).size();
+    };
+    for (int round = 0; round < 2; ++round) {
+        player->setDisplaySize(DisplaySize::FullScreen);
+        ASSERT_EQ(player->displaySize(), DisplaySize::FullScreen);
+        EXPECT_GE(barsAt(QGuiApplication::primaryScreen()->geometry()), 5u) << round;
+        player->setDisplaySize(DisplaySize::Own);
+        EXPECT_GE(barsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))), 5u) << round;
     }
 }
 
