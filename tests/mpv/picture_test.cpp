@@ -62,6 +62,11 @@ struct MainWindowOnEngine {
         player->setPlayCount(0);  // keeps playing
     }
     ~MainWindowOnEngine() { player->setParent(nullptr); }
+    // Opens path and waits until it plays.
+    bool play(const std::string& path) {
+        player->setFileName(path);
+        return WaitFor([this] { return player->playState() == PlayState::Playing; });
+    }
 
     TempDir folder;
     QtDialogs dialogs;
@@ -78,8 +83,7 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
     Program& program = w.program;
-    player->setFileName(media.clip(2));
-    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    ASSERT_TRUE(w.play(media.clip(2)));
 
     const std::string shots =
         std::string(std::getenv("ZUK_BINARY_DIR") ? std::getenv("ZUK_BINARY_DIR") : ".") +
@@ -106,8 +110,7 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
     Media media;
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
-    player->setFileName(media.clip(2));
-    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    ASSERT_TRUE(w.play(media.clip(2)));
     WaitFor([] { return false; }, 500);  // the picture is on screen
     const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240));
     const auto grab = [&picture] {
@@ -129,8 +132,7 @@ TEST(Picture, FullScreenAndBackKeepsDrawing) {
     Media media;
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
-    player->setFileName(media.clip(2));
-    ASSERT_TRUE(WaitFor([&] { return player->playState() == PlayState::Playing; }));
+    ASSERT_TRUE(w.play(media.clip(2)));
     const auto barsAt = [](const QRect& rect) {
         WaitFor([] { return false; }, 800);  // a few frames there
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
