@@ -16,6 +16,7 @@
 #include "qt/association_dialog_view.h"
 #include "qt/program_icon.h"
 #include "qt/qt_platform.h"
+#include "qt/toolkit_texts.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setWindowIcon(zuk::ProgramIcon());
+    zuk::UseJapaneseToolkitTexts(app);
 
     zuk::QtDialogs dialogs;
     const std::string config = zuk::UserConfigFolder();

@@ -25,6 +25,7 @@
 #include "qt/remote_window_view.h"
 #include "qt/session_end.h"
 #include "qt/timer_driver.h"
+#include "qt/toolkit_texts.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setWindowIcon(zuk::ProgramIcon());
+    zuk::UseJapaneseToolkitTexts(app);
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
 
