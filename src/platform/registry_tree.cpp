@@ -19,7 +19,8 @@ std::string SortKey(std::string_view path) {
 }  // namespace
 
 bool RegistryTree::ValidPath(std::string_view path) {
-    if (path.empty() || path.front() == '\\' || path.back() == '\\') return false;
+    if (path.empty() || path.size() > kMaxPath) return false;
+    if (path.front() == '\\' || path.back() == '\\') return false;
     if (path.find("\\\\") != std::string_view::npos) return false;
     return std::ranges::none_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
@@ -35,10 +36,13 @@ RegistryTree::Key* RegistryTree::find(std::string_view path) {
 
 bool RegistryTree::createKey(std::string_view path) {
     if (!ValidPath(path)) return false;
-    for (std::size_t end = path.find('\\');; end = path.find('\\', end + 1)) {
+    // From the key up: a key that exists already has every parent, so the walk ends there
+    // (reading a written tree back, each line's parents came on earlier lines).
+    for (std::size_t end = path.size();; end = path.rfind('\\', end - 1)) {
         const std::string_view prefix = path.substr(0, end);
-        if (keys_.try_emplace(SortKey(prefix), Key{std::string(prefix), {}}).second) ++revision_;
-        if (end == std::string_view::npos) return true;
+        if (!keys_.try_emplace(SortKey(prefix), Key{std::string(prefix), {}}).second) return true;
+        ++revision_;
+        if (prefix.find('\\') == std::string_view::npos) return true;
     }
 }
 

@@ -22,7 +22,13 @@ class RegistryTree {
         std::vector<Value> values;  // in the order they were first set
     };
 
-    // True for a path of one or more non-empty names without control characters.
+    // A key's whole path is at most this many bytes. Every key holds its parents' paths too, so
+    // a path of n names costs n times its length: a line of a few kilobytes must not take
+    // gigabytes. The keys the player writes are a few dozen bytes long.
+    static constexpr std::size_t kMaxPath = 255;
+
+    // True for a path of one or more non-empty names without control characters, no longer
+    // than kMaxPath.
     static bool ValidPath(std::string_view path);
 
     bool hasKey(std::string_view path) const { return find(path) != nullptr; }

@@ -70,6 +70,7 @@ TEST(ClassesRegistry, MissingKeysAreNeitherOpenedNorWrittenAndBadPathsAreRefused
         SCOPED_TRACE(bad);
         EXPECT_FALSE(r.createKey(bad, Access::CreateSubKey));
     }
+    EXPECT_FALSE(r.createKey(std::string(RegistryTree::kMaxPath + 1, 'a'), Access::CreateSubKey));
     EXPECT_TRUE(store.tree.keys().empty());
 }
 
@@ -141,6 +142,21 @@ TEST(RegistryText, EscapedTextsComeBackUnchanged) {
     EXPECT_EQ(FormatRegistryText(back), text);
 }
 
+// The deepest key within the length limit: every parent is made, and the written text reads
+// back the same.
+TEST(RegistryText, TheLongestPathComesBackWithEveryParent) {
+    std::string path = "a";
+    while (path.size() + 2 <= RegistryTree::kMaxPath) path += "\\a";
+    RegistryTree tree;
+    ASSERT_TRUE(tree.createKey(path));
+    ASSERT_TRUE(tree.createKey(path.substr(0, 5)));  // an existing parent changes nothing
+    EXPECT_EQ(tree.keys().size(), (path.size() + 1) / 2);
+    const std::string text = FormatRegistryText(tree);
+    const auto back = ParseRegistryText(text);
+    ASSERT_TRUE(std::holds_alternative<RegistryTree>(back));
+    EXPECT_EQ(FormatRegistryText(std::get<RegistryTree>(back)), text);
+}
+
 TEST(RegistryText, ReadsWhatPeopleWrite) {
     const auto parsed = ParseRegistryText(
         "\xEF\xBB\xBF\n\nREGEDIT4\n[hkey_classes_root\\.wav]  \n\n@=\"a\"\n\"\"=\"b\"\n"
@@ -159,6 +175,8 @@ TEST(RegistryText, RejectsWhatItCannotKeepWithTheLine) {
         int line;
     };
     const std::string header = "REGEDIT4\r\n";
+    const std::string tooLong =
+        header + "[HKEY_CLASSES_ROOT\\" + std::string(RegistryTree::kMaxPath + 1, 'a') + "]\r\n";
     for (const Case& c : {
              Case{"Windows Registry Editor Version 5.00\r\n", 1},
              Case{"\r\nREGEDIT5\r\n", 2},
@@ -173,6 +191,7 @@ TEST(RegistryText, RejectsWhatItCannotKeepWithTheLine) {
              Case{"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\x]\r\n@=\"bad \\q escape\"\r\n", 3},
              Case{"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\x]\r\n@=\"a\" junk\r\n", 3},
              Case{"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\x]\r\n; a comment\r\n", 3},
+             Case{tooLong.c_str(), 2},
          }) {
         SCOPED_TRACE(c.text);
         const auto parsed = ParseRegistryText(c.text);
