@@ -92,6 +92,12 @@ void ListBox::setAllSelected(const std::function<bool(int, bool)>& f) {
     notify(Change::Kind::Selection, 0, count() - 1);
 }
 
+void ListBox::selectNone() {
+    if (items_.empty()) return;
+    std::fill(selected_.begin(), selected_.end(), char{0});
+    notify(Change::Kind::Selection, 0, count() - 1);
+}
+
 int ListBox::firstSelected() const {
     const auto it = std::find(selected_.begin(), selected_.end(), 1);
     return it == selected_.end() ? -1 : static_cast<int>(it - selected_.begin());

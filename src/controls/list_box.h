@@ -52,6 +52,9 @@ class ListBox : public Control {
     void setSelected(int i, bool on);
     // Sets every flag to f(index, old flag), with one notification.
     void setAllSelected(const std::function<bool(int, bool)>& f);
+    // Clears every flag, with one notification and no call per entry: every start of a list
+    // entry does it, so it must stay cheap in a full list.
+    void selectNone();
     // The lowest selected index, or -1.
     int firstSelected() const;
 

@@ -59,7 +59,7 @@ void DeferredStart(Program& p) {
     if (!m.Check1.ticked()) return;
     m.Timer2.stop();
     ListBox& list = p.List.List1;
-    list.setAllSelected([](int, bool) { return false; });
+    list.selectNone();
     const int index = ListPosition(p) - 1;
     if (index < 0 || index >= list.count()) return;  // the position names no entry
     list.setSelected(index, true);

@@ -52,7 +52,7 @@ void WireSelectAndDelete(Program& p) {
     ListWindow& w = p.List;
     ListBox& list = w.List1;
     w.mnuSelectAll.onClick = [&list] { list.setAllSelected([](int, bool) { return true; }); };
-    w.mnuSelectUnselect.onClick = [&list] { list.setAllSelected([](int, bool) { return false; }); };
+    w.mnuSelectUnselect.onClick = [&list] { list.selectNone(); };
     w.mnuSelectChange.onClick = [&list] { list.setAllSelected([](int, bool on) { return !on; }); };
 
     w.mnuDeleteSelected.onClick = [&p] { DeleteSelected(p); };

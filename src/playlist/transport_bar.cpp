@@ -19,7 +19,7 @@ int PlayingEntry(const Program& p) {
 
 void MarkPlayingEntry(Program& p) {
     ListBox& list = p.List.List1;
-    list.setAllSelected([](int, bool) { return false; });
+    list.selectNone();
     const int playing = PlayingEntry(p);
     list.setSelected(playing, true);
     // No matching entry points past the end of the list.

@@ -16,23 +16,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TEST(ListPlayOnEngine, AThousandMissingEntriesEndWithinOnePassAndLeaveTheProgramIdle) {
+// A full list whose folder has gone (an unplugged drive): one pass over every entry, then
+// rest. Each start must cost the same whatever the list's length: when each one walked the
+// whole list, this pass took a minute and a half.
+TEST(ListPlayOnEngine, AFullListOfMissingEntriesEndsWithinOnePassAndLeavesTheProgramIdle) {
     ProgramOnEngine p;
     std::vector<std::string> missing;
-    missing.reserve(1000);
-    for (int i = 0; i < 1000; ++i)
+    missing.reserve(ListBox::kMaxEntries);
+    for (int i = 0; i < ListBox::kMaxEntries; ++i)
         missing.push_back(p.dir.path() + "gone/" + std::to_string(i) + (i % 2 ? ".mp3" : ".avi"));
     const auto start = Clock::now();
     p.playList(missing, true);
-    ASSERT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Closed; }));
+    ASSERT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Closed; }, 30000));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("1000 missing entries: play ended after %.0f ms\n", ms);
-    // One pass: from entry 1 round to entry 1000, where the pass is complete.
-    EXPECT_EQ(p.listPosition(), 1000);
+    std::printf("%d missing entries: play ended after %.0f ms\n", ListBox::kMaxEntries, ms);
+    // One pass: from entry 1 round to the last entry, where the pass is complete.
+    EXPECT_EQ(p.listPosition(), ListBox::kMaxEntries);
     const std::string last = p.h.player->fileName();
     QTest::qWait(500);
     EXPECT_EQ(p.h.player->fileName(), last);  // nothing more was tried
-    EXPECT_EQ(p.listPosition(), 1000);
+    EXPECT_EQ(p.listPosition(), ListBox::kMaxEntries);
 }
 
 TEST(ListPlayOnEngine, EntriesTheEngineCannotPlayAreSkippedToTheNextThatPlays) {
