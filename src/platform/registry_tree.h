@@ -24,7 +24,7 @@ class RegistryTree {
 
     // A key's whole path is at most this many bytes. Every key holds its parents' paths too, so
     // a path of n names costs n times its length: a line of a few kilobytes must not take
-    // gigabytes. The keys the player writes are a few dozen bytes long.
+    // gigabytes. The keys bindra writes are a few dozen bytes long.
     static constexpr std::size_t kMaxPath = 255;
 
     // True for a path of one or more non-empty names without control characters, no longer
