@@ -1,0 +1,30 @@
+// The sanitizers' settings of a sanitized build, compiled into zuk, bindra and every test
+// executable: whoever starts them (ctest with or without a preset, an end-to-end script, a
+// debugger) gets the same checks. An ASAN_OPTIONS, LSAN_OPTIONS or UBSAN_OPTIONS of the
+// environment is read after these and overrides them item by item.
+//
+// The suppressed leaks are the system libraries' that the views and the engine load (fonts,
+// GL drivers, D-Bus, the sound outputs the engine probes): they keep those allocations for
+// the life of the process on purpose.
+
+extern "C" {
+
+const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libdbus\n"
+           "leak:libGLX\n"
+           "leak:libEGL\n"
+           "leak:swrast_dri\n"
+           "leak:libLLVM\n"
+           "leak:libX11\n"
+           "leak:libxcb\n"
+           "leak:libSDL2\n";
+}
+
+const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+}  // extern "C"
