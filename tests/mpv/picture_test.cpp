@@ -43,6 +43,23 @@ std::set<QRgb> BarColours(const QImage& shot, const QRect& rect) {
     return colours;
 }
 
+// Grabs the screen until rect shows at least five of the test pattern's six bar colours (a
+// loaded machine with a software renderer may take seconds to draw at a new place or size),
+// or 20 s pass; gives the colours of the last grab, which is saved as savedAs when named.
+std::size_t BarsShown(const QRect& rect, const QString& savedAs = {}) {
+    QImage shot;
+    std::size_t colours = 0;
+    WaitFor(
+        [&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            colours = BarColours(shot, rect.intersected(shot.rect())).size();
+            return colours >= 5;
+        },
+        20000);
+    if (!savedAs.isEmpty()) shot.save(savedAs);
+    return colours;
+}
+
 bool HasDisplay() {
     EnsureApplication();
     return QGuiApplication::platformName() == "xcb" || QGuiApplication::platformName() == "wayland";
@@ -93,35 +110,40 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
     for (const auto& [option, scale, name] :
          {std::tuple{&program.Main.Option1, 1, "own"}, {&program.Main.Option2, 2, "double"}}) {
         option->setValue(true);
-        WaitFor([] { return false; }, 800);  // a few frames at this size
+        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(player->width()) == 320 * scale; })) << name;
         const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320 * scale, 240 * scale));
-        EXPECT_EQ(TwipsToPixels(player->width()), 320 * scale) << name;
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        shot.save(QString::fromStdString(shots + "main_window_" + name + ".png"));
         // The test pattern's bars: at least five of its six colours.
-        EXPECT_GE(BarColours(shot, picture.intersected(shot.rect())).size(), 5u) << name;
+        EXPECT_GE(
+            BarsShown(picture, QString::fromStdString(shots + "main_window_" + name + ".png")), 5u)
+            << name;
     }
 }
 
 // The picture goes on while the UI thread is busy: the drawing never waits for that thread,
-// nor the thread for a frame's display time. No event is handled between the two pictures.
+// nor the thread for a frame's display time. No event is handled between the first picture
+// and the next one that differs from it.
 TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
     ASSERT_TRUE(w.play(media.clip(2)));
-    WaitFor([] { return false; }, 500);  // the picture is on screen
     const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240));
+    ASSERT_GE(BarsShown(picture), 5u);
     const auto grab = [&picture] {
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, picture.x(), picture.y(), picture.width(), picture.height())
             .toImage();
     };
+    // The clip's counter and moving parts change at 25 frames a second; 10 s leave room for a
+    // starved render thread.
     const QImage before = grab();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const QImage after = grab();
-    EXPECT_GE(BarColours(before, before.rect()).size(), 5u);
+    QImage after = before;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (after == before && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        after = grab();
+    }
     EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
 }
 
@@ -133,17 +155,13 @@ TEST(Picture, FullScreenAndBackKeepsDrawing) {
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
     ASSERT_TRUE(w.play(media.clip(2)));
-    const auto barsAt = [](const QRect& rect) {
-        WaitFor([] { return false; }, 800);  // a few frames there
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return BarColours(shot, rect.intersected(shot.rect())).size();
-    };
     for (int round = 0; round < 2; ++round) {
         player->setDisplaySize(DisplaySize::FullScreen);
         ASSERT_EQ(player->displaySize(), DisplaySize::FullScreen);
-        EXPECT_GE(barsAt(QGuiApplication::primaryScreen()->geometry()), 5u) << round;
+        EXPECT_GE(BarsShown(QGuiApplication::primaryScreen()->geometry()), 5u) << round;
         player->setDisplaySize(DisplaySize::Own);
-        EXPECT_GE(barsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))), 5u) << round;
+        EXPECT_GE(BarsShown(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))), 5u)
+            << round;
     }
 }
 
@@ -163,8 +181,8 @@ TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
         w.player->setFileName(wide);
         EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(w.player->width()) == 853 * scale; }))
             << TwipsToPixels(w.player->width());
-        WaitFor([] { return false; }, 300);  // nothing more to come
-        EXPECT_EQ(w.program.Main.width(), w.player->width() + 1800) << scale;
+        EXPECT_TRUE(WaitFor([&] { return w.program.Main.width() == w.player->width() + 1800; }))
+            << scale << ": " << w.program.Main.width() << " for a picture of " << w.player->width();
     }
 }
 
