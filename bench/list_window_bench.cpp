@@ -2,12 +2,15 @@
 // file into it (and the already read entries alone), select all, invert, deleting the selected
 // half and deleting dead entries (all of them missing). Each is timed up to the moment the view has
 // laid out and painted, and is reported next to the physical limit of its own work, measured in
-// the same run: reading the list file's bytes (loading), one pass over a flag per entry (select
-// all, invert), one memmove of the entries' array (deleting the selected), and one access()
-// call per entry (deleting dead entries). Beside the wall clock ratio ("x_limit"), the ratio of
-// the process's CPU time ("x_limit_cpu") holds still on a machine busy with other work, and
-// "x_limit_paint_cpu" adds to the limit one repaint of the view ("paint_ms"), which every
-// command ends with.
+// the same run: reading the list file's bytes (loading), one pass over a flag per entry (the
+// read entries given to the list, which makes their flags; select all, invert), one memmove of
+// the entries' array (deleting the selected), and one access() call per entry (deleting dead
+// entries). Beside the wall clock ratio ("x_limit"), the ratio of the process's CPU time
+// ("x_limit_cpu") holds still on a machine busy with other work, and "x_limit_paint_cpu" adds to
+// the limit one repaint of the view ("paint_ms"), which every command ends with.
+//
+// After every run the result is checked (the entries, their selection, the view's rows): a
+// command that did less than its work fails the benchmark instead of beating its limit.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -144,7 +147,28 @@ struct Bench {
     void selectEveryOther() {
         program.List.List1.setAllSelected([](int i, bool) { return i % 2 == 0; });
     }
+    zuk::ListBox& list() { return program.List.List1; }
 };
+
+// What is wrong with a command's result, or nothing.
+using Verdict = std::string;
+
+Verdict Expect(const char* what, int got, int wanted) {
+    if (got == wanted) return {};
+    return std::string(what) + " " + std::to_string(got) + ", not " + std::to_string(wanted);
+}
+
+// Whether the list holds every entry of the bench.
+Verdict FullList(Bench& b) {
+    return Expect("entries", b.list().count(), zuk::ListBox::kMaxEntries);
+}
+
+// Whether exactly the entries for which wanted(index) holds are selected.
+Verdict SelectedWhere(Bench& b, bool (*wanted)(int)) {
+    int wrong = 0;
+    for (int i = 0; i < b.list().count(); ++i) wrong += b.list().selected(i) != wanted(i);
+    return Expect("entries selected wrongly:", wrong, 0);
+}
 
 Bench& Data() {
     static Bench b;
@@ -152,9 +176,10 @@ Bench& Data() {
 }
 
 // Times command (after prepare, untimed) until the view has settled, and reports the time next
-// to the limit: "x_limit" is how many times the limit it took.
+// to the limit: "x_limit" is how many times the limit it took. After each run (untimed) the view
+// must show a row for every entry and verify must find nothing wrong, or the benchmark fails.
 void Measure(benchmark::State& state, Cost limit, const std::function<void()>& prepare,
-             const std::function<void()>& command) {
+             const std::function<void()>& command, const std::function<Verdict()>& verify) {
     Bench& b = Data();
     Cost total;
     for (auto _ : state) {
@@ -167,6 +192,13 @@ void Measure(benchmark::State& state, Cost limit, const std::function<void()>& p
         state.SetIterationTime(t.wall);
         total.wall += t.wall;
         total.cpu += t.cpu;
+        Verdict wrong =
+            Expect("rows in the view", b.listView->model()->rowCount(), b.list().count());
+        if (wrong.empty()) wrong = verify();
+        if (!wrong.empty()) {
+            state.SkipWithError(wrong.c_str());
+            return;
+        }
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["limit_ms"] = limit.wall * 1e3;
@@ -177,20 +209,22 @@ void Measure(benchmark::State& state, Cost limit, const std::function<void()>& p
     state.counters["x_limit_paint_cpu"] = total.cpu / n / (limit.cpu + b.paint.cpu);
 }
 
-// The entries, already read (as the reader hands them over), given to the list and shown.
+// The entries, already read (as the reader hands them over), given to the list and shown. No
+// file is read: the limit is the flag the list makes for each entry.
 void EntriesIntoView(benchmark::State& state) {
     Bench& b = Data();
     zuk::TextList read;
     Measure(
-        state, b.readLimit,
+        state, b.flagLimit,
         [&b, &read] {
             b.program.List.mnuListNew.click();
             read = b.entries;
         },
         [&b, &read] {
-            b.program.List.List1.addMany(std::move(read));
+            b.list().addMany(std::move(read));
             zuk::ListRefresh(b.program);
-        });
+        },
+        [&b] { return FullList(b); });
 }
 
 // The load command: the list file read, split into entries, given to the list and shown.
@@ -202,9 +236,7 @@ void LoadIntoView(benchmark::State& state) {
             b.program.List.mnuListNew.click();
             b.dialogs.fileAnswers.push_back(b.listFile);
         },
-        [&b] { b.program.List.mnuListLoad.click(); });
-    if (b.program.List.List1.count() != zuk::ListBox::kMaxEntries)
-        state.SkipWithError("short load");
+        [&b] { b.program.List.mnuListLoad.click(); }, [&b] { return FullList(b); });
 }
 
 void SelectAll(benchmark::State& state) {
@@ -212,7 +244,8 @@ void SelectAll(benchmark::State& state) {
     b.fill();
     Measure(
         state, b.flagLimit, [&b] { b.program.List.mnuSelectUnselect.click(); },
-        [&b] { b.program.List.mnuSelectAll.click(); });
+        [&b] { b.program.List.mnuSelectAll.click(); },
+        [&b] { return SelectedWhere(b, [](int) { return true; }); });
 }
 
 // From every other entry selected to the others: the most runs a selection can have.
@@ -221,7 +254,8 @@ void InvertEveryOther(benchmark::State& state) {
     b.fill();
     Measure(
         state, b.flagLimit, [&b] { b.selectEveryOther(); },
-        [&b] { b.program.List.mnuSelectChange.click(); });
+        [&b] { b.program.List.mnuSelectChange.click(); },
+        [&b] { return SelectedWhere(b, [](int i) { return i % 2 == 1; }); });
 }
 
 void DeleteSelectedHalf(benchmark::State& state) {
@@ -232,15 +266,23 @@ void DeleteSelectedHalf(benchmark::State& state) {
             b.fill();
             b.selectEveryOther();
         },
-        [&b] { b.program.List.mnuDeleteSelected.click(); });
+        [&b] { b.program.List.mnuDeleteSelected.click(); },
+        [&b]() -> Verdict {
+            // The odd entries are left, none of them selected.
+            const int left = zuk::ListBox::kMaxEntries / 2;
+            if (Verdict wrong = Expect("entries", b.list().count(), left); !wrong.empty())
+                return wrong;
+            if (b.list().text(0) != b.entries[1]) return "the wrong entries left";
+            return SelectedWhere(b, [](int) { return false; });
+        });
 }
 
 void DeleteDeadFiles(benchmark::State& state) {
     Bench& b = Data();
     Measure(
         state, b.accessLimit, [&b] { b.fill(); },
-        [&b] { b.program.List.mnuDeleteDeadfile.click(); });
-    if (!b.program.List.List1.empty()) state.SkipWithError("dead entries left");
+        [&b] { b.program.List.mnuDeleteDeadfile.click(); },
+        [&b] { return Expect("dead entries left:", b.list().count(), 0); });
 }
 
 // The limits themselves, for the record.

@@ -14,27 +14,43 @@ trap 'rm -rf "$work"' EXIT
 ffmpeg -nostdin -loglevel error -f lavfi -i testsrc2=size=640x360:rate=30:duration=10 \
   -f lavfi -i sine=frequency=440:duration=10 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest "$work/clip.mp4"
 
-# Prints "cpu-seconds peak-kilobytes" of one command.
+# Prints "NAME cpu-seconds peak-kilobytes" of one command, or ends the whole run when the
+# command fails or gives no figures: a round without figures must never make the median.
 measure() {
-  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >/dev/null 2>&1 || { echo "player_cpu: failed: $*" >&2; exit 1; }
-  awk '{ printf "%.2f %d\n", $1 + $2, $3 }' "$work/time"
+  local name=$1
+  shift
+  # On a failure time's first line says how the command ended (status or signal).
+  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >/dev/null 2>&1 ||
+    { echo "player_cpu: failed ($(head -n 1 "$work/time")): $*" >&2; exit 1; }
+  awk -v name="$name" 'NF == 3 { printf "%s %.2f %d\n", name, $1 + $2, $3; ok = 1 } END { exit !ok }' "$work/time" ||
+    { echo "player_cpu: no figures for: $*" >&2; exit 1; }
 }
 
 run_all() {
+  set -euo pipefail
   for _ in $(seq "$rounds"); do
-    echo "control $(measure "$play" "$work/clip.mp4")"
-    echo "mpv $(measure mpv --no-config --gpu-sw=yes --vo=gpu --ao=null --hwdec=no --osc=no --osd-level=0 \
-      --really-quiet "$work/clip.mp4")"
+    measure control "$play" "$work/clip.mp4"
+    measure mpv mpv --no-config --gpu-sw=yes --vo=gpu --ao=null --hwdec=no --osc=no --osd-level=0 \
+      --really-quiet "$work/clip.mp4"
   done
 }
 export -f measure run_all
 export play work rounds
-ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh bash -c run_all >"$work/results"
+ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh bash -c run_all >"$work/results" ||
+  { echo "player_cpu: FAILED: a round did not run to its end" >&2; exit 1; }
 
 # Median of each over the rounds.
 median() { grep "^$1 " "$work/results" | awk "{ print \$$2 }" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+for name in control mpv; do
+  n=$(grep -c "^$name " "$work/results" || true)
+  [ "$n" = "$rounds" ] || { echo "player_cpu: FAILED: $name gave figures in $n of $rounds rounds" >&2; exit 1; }
+done
 control_cpu=$(median control 2); mpv_cpu=$(median mpv 2)
 control_mem=$(median control 3); mpv_mem=$(median mpv 3)
+# Playing 10 s of video takes CPU time and memory: a zero is a run that measured nothing.
+for figure in "$control_cpu" "$mpv_cpu" "$control_mem" "$mpv_mem"; do
+  awk -v v="$figure" 'BEGIN { exit !(v > 0) }' || { echo "player_cpu: FAILED: a median of zero" >&2; exit 1; }
+done
 ratio=$(awk -v a="$control_cpu" -v b="$mpv_cpu" 'BEGIN { printf "%.2f", a / b }')
 printf 'playing a 10 s 640x360 30 fps H.264 video, median of %s rounds\n' "$rounds"
 printf '  %-8s CPU %6.2f s   peak memory %7d KB\n' control "$control_cpu" "$control_mem" mpv "$mpv_cpu" "$mpv_mem"

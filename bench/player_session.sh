@@ -32,6 +32,9 @@ cp "$zuk" "$work/empty/zuk"
 cp "$zuk" "$work/full/zuk"
 
 run_all() {
+  # bash -c starts without the options of this script: a failed run (the stopwatch's status
+  # before the tag's) must end the rounds, not drop out of the medians.
+  set -euo pipefail
   local mpv=(mpv --no-config --gpu-sw=yes --vo=gpu --ao=null --hwdec=no --osc=no --osd-level=0 --really-quiet)
   # Each run starts from the same files: no settings, the list as given.
   fresh() { rm -f "$work"/empty/zuk.ini "$work"/empty/zuk.zul "$work"/full/zuk.ini; cp "$work/full.zul" "$work/full/zuk.zul"; }
@@ -54,7 +57,8 @@ export -f run_all
 export watch work rounds colour
 # Bare windows: under a window manager the stopwatch's focus goes to the frame, and the quit
 # keys it sends are lost.
-ZUK_WINDOW_MANAGER=none ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh bash -c run_all >"$work/results"
+ZUK_WINDOW_MANAGER=none ZUK_QUIET_DISPLAY=1 ./scripts/with-display.sh bash -c run_all >"$work/results" ||
+  { echo "player_session: FAILED: a run did not end as it should (x_stopwatch says why above)" >&2; exit 1; }
 
 # The median of one figure of one kind of run (a mark's figures: "name@mark").
 median() {

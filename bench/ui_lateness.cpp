@@ -3,6 +3,10 @@
 // a key pressed through XTEST every 200 ms (from the press to the key event reaching the
 // window). Prints p50, p99 and the maximum of each in milliseconds; the goals are p99 at most
 // 10 ms and the maximum at most 30 ms. bench/ui_lateness.sh makes the clip and runs it.
+//
+// Figures only count when the video played: a run whose clip played less than kMinPlayedMs,
+// or whose timers or keys gave fewer than half the samples they should, has measured an idle
+// program (or nothing) and fails. Exit status: 0 goals met, 1 a goal missed, 3 the run failed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "mpv/mpv_player.h"
@@ -23,6 +28,20 @@
 namespace {
 
 constexpr int kPlayMs = 20000;
+constexpr int kKeyMs = 200;
+constexpr double kMinPlayedMs = 5000;
+enum Exit { kMet = 0, kGoalMissed = 1, kRunFailed = 3 };
+
+// How far the clip has played: the position's forward steps, summed (the clip loops, so the
+// position alone falls back at every start).
+struct PlayedTime {
+    double ms = 0;
+    std::optional<double> last;  // none before the first sample
+    void sample(double position) {
+        if (last && position > *last) ms += (position - *last) * 1e3;
+        last = position;
+    }
+};
 
 // Lateness of one periodic timer: each tick against the one before plus the interval.
 struct TickLog {
@@ -66,15 +85,27 @@ class KeyProbe : public QObject {
     QElapsedTimer sent_;
 };
 
-void Report(const char* name, std::vector<double> v) {
-    if (v.empty()) {
-        std::printf("%-22s no samples\n", name);
-        return;
+// Prints the figures of one probe that should have given one sample every intervalMs, and
+// how they fare.
+Exit Report(const char* name, std::vector<double> v, int intervalMs) {
+    const std::size_t least = kPlayMs / intervalMs / 2;
+    if (v.size() < least) {
+        std::printf("%-22s n=%5zu  RUN FAILED: fewer than %zu samples\n", name, v.size(), least);
+        return kRunFailed;
     }
     std::sort(v.begin(), v.end());
     const auto at = [&v](double q) { return v[static_cast<std::size_t>(q * (v.size() - 1))]; };
+    const bool met = at(0.99) <= 10 && v.back() <= 30;
     std::printf("%-22s n=%5zu  p50 %6.2f  p99 %6.2f  max %6.2f ms%s\n", name, v.size(), at(0.5),
-                at(0.99), v.back(), at(0.99) <= 10 && v.back() <= 30 ? "" : "  GOAL MISSED");
+                at(0.99), v.back(), met ? "" : "  GOAL MISSED");
+    return met ? kMet : kGoalMissed;
+}
+
+Exit ReportPlayed(const PlayedTime& played) {
+    const bool ok = played.ms >= kMinPlayedMs;
+    std::printf("%-22s %.1f s of %.1f s%s\n", "video played", played.ms / 1e3, kPlayMs / 1e3,
+                ok ? "" : "  RUN FAILED: the clip did not play");
+    return ok ? kMet : kRunFailed;
 }
 
 }  // namespace
@@ -95,24 +126,29 @@ int main(int argc, char** argv) {
     player.setFileName(argv[1]);
 
     TickLog clock(50), section(10);
-    QTimer t50, t10, keys;
+    PlayedTime played;
+    QTimer t50, t10, keys, progress;
     for (QTimer* t : {&t50, &t10}) t->setTimerType(Qt::PreciseTimer);
     QObject::connect(&t50, &QTimer::timeout, [&clock] { clock.tick(); });
     QObject::connect(&t10, &QTimer::timeout, [&section] { section.tick(); });
     KeyProbe probe(display, &player);
     app.installEventFilter(&probe);
     QObject::connect(&keys, &QTimer::timeout, [&probe] { probe.press(); });
+    QObject::connect(&progress, &QTimer::timeout,
+                     [&played, &player] { played.sample(player.currentPosition()); });
     // The first second (loading, the window appearing) is left out.
     QTimer::singleShot(1000, [&] {
         t50.start(50);
         t10.start(10);
-        keys.start(200);
+        keys.start(kKeyMs);
+        progress.start(500);
     });
     QTimer::singleShot(1000 + kPlayMs, &app, &QApplication::quit);
     app.exec();
-    Report("50 ms timer, late by", clock.late);
-    Report("10 ms timer, late by", section.late);
-    Report("key press to handler", probe.late);
+    const Exit verdict =
+        std::max({ReportPlayed(played), Report("50 ms timer, late by", clock.late, 50),
+                  Report("10 ms timer, late by", section.late, 10),
+                  Report("key press to handler", probe.late, kKeyMs)});
     XCloseDisplay(display);
-    return 0;
+    return verdict;
 }

@@ -10,7 +10,9 @@
 // prints the resident and peak memory and the share of a core used since the previous mark,
 // then presses the mark's key if it has one ("click:X:Y" clicks at X, Y of the window). --key ends
 // the program (without it the program is killed). A key is a key name with optional "ctrl+" in
-// front. Output is "name=value" pairs, times in milliseconds.
+// front. Output is "name=value" pairs, times in milliseconds. The stopwatch fails (exit 1, a
+// message, no further figures) when the command ends before it is stopped, or ends by a
+// signal or with a non-zero status after the key.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -43,8 +45,8 @@ double MsSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "x_stopwatch: %s\n", what);
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "x_stopwatch: %s\n", what.c_str());
     std::exit(1);
 }
 
@@ -96,13 +98,31 @@ pid_t Spawn(std::vector<char*>& command) {
     return pid;
 }
 
-bool Exited(pid_t pid) {
-    int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) == pid;
-}
+// The command's process, and how it ended once it has.
+struct Child {
+    pid_t pid = 0;
+    std::optional<int> status;  // waitpid's status, once reaped
+
+    bool ended() {
+        int s = 0;
+        if (!status && ::waitpid(pid, &s, WNOHANG) == pid) status = s;
+        return status.has_value();
+    }
+    bool endedWell() const { return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0; }
+    std::string howEnded() const {
+        if (WIFSIGNALED(*status))
+            return "killed by signal " + std::to_string(WTERMSIG(*status)) + " (" +
+                   strsignal(WTERMSIG(*status)) + ")";
+        return "exit status " + std::to_string(WEXITSTATUS(*status));
+    }
+    // Fails when the command has ended: it had to be running still at this point.
+    void expectRunning(const std::string& at) {
+        if (ended()) Fail("the command ended " + at + ": " + howEnded());
+    }
+};
 
 // The first top-level window mapped after the start.
-Window AwaitMap(Display* d, pid_t pid) {
+Window AwaitMap(Display* d, Child& child) {
     const auto t0 = Clock::now();
     pollfd fd{ConnectionNumber(d), POLLIN, 0};
     while (Clock::now() - t0 < kTimeout) {
@@ -111,7 +131,7 @@ Window AwaitMap(Display* d, pid_t pid) {
             XNextEvent(d, &e);
             if (e.type == MapNotify && !e.xmap.override_redirect) return e.xmap.window;
         }
-        if (Exited(pid)) Fail("the command ended before showing a window");
+        child.expectRunning("before showing a window");
         ::poll(&fd, 1, 5);
     }
     Fail("no window was mapped");
@@ -142,7 +162,7 @@ bool ShowsColour(Display* d, Window w, unsigned long rgb) {
     return hits >= 64;
 }
 
-void AwaitColour(Display* d, pid_t pid, unsigned long rgb) {
+void AwaitColour(Display* d, Child& child, unsigned long rgb) {
     const auto t0 = Clock::now();
     while (Clock::now() - t0 < kTimeout) {
         // Any window of the program may hold the picture: the root's children are searched.
@@ -153,7 +173,7 @@ void AwaitColour(Display* d, pid_t pid, unsigned long rgb) {
         for (unsigned i = 0; i < n && !found; ++i) found = ShowsColour(d, children[i], rgb);
         if (children) XFree(children);
         if (found) return;
-        if (Exited(pid)) Fail("the command ended before its first frame");
+        child.expectRunning("before its first frame");
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     Fail("the frame never showed");
@@ -208,6 +228,25 @@ void Act(Display* d, Window w, const std::string& action) {
     XFlush(d);
 }
 
+// Ends the command: kills it without a key, else presses the key and prints the time the
+// command took to end by itself.
+void Stop(Display* d, Window w, Child& child, const std::string& key) {
+    if (key.empty()) {
+        child.expectRunning("before it was stopped");
+        ::kill(child.pid, SIGKILL);
+        ::waitpid(child.pid, nullptr, 0);
+        return;
+    }
+    const auto pressed = Clock::now();
+    PressKey(d, w, key);
+    while (!child.ended()) {
+        if (Clock::now() - pressed > kTimeout) Fail("the key did not end the program");
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    if (!child.endedWell()) Fail("the command ended after the key, " + child.howEnded());
+    std::printf("quit_ms=%.1f\n", MsSince(pressed));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,13 +260,14 @@ int main(int argc, char** argv) {
     XSync(d, False);
 
     const auto start = Clock::now();
-    const pid_t pid = Spawn(o.command);
-    const Window window = AwaitMap(d, pid);
+    Child child{Spawn(o.command), std::nullopt};
+    const pid_t pid = child.pid;
+    const Window window = AwaitMap(d, child);
     // The CPU time the program spent to get there: on a busy machine a steadier figure than
     // the wall time.
     std::printf("window_ms=%.1f window_cpu_ms=%.1f\n", MsSince(start), CpuNs(pid) / 1e6);
     if (o.frameColour) {
-        AwaitColour(d, pid, *o.frameColour);
+        AwaitColour(d, child, *o.frameColour);
         std::printf("frame_ms=%.1f\n", MsSince(start));
     }
     auto markedAt = Clock::now();
@@ -238,24 +278,16 @@ int main(int argc, char** argv) {
         elapsed = mark.ms;
         const double nowCpu = CpuNs(pid);
         const double wall = MsSince(markedAt) * 1e6;
-        std::printf("mark=%d rss_kb=%ld peak_kb=%ld cpu_percent=%.3f\n", mark.ms,
-                    StatusKb(pid, "VmRSS"), StatusKb(pid, "VmHWM"), 100 * (nowCpu - cpu) / wall);
+        const long rss = StatusKb(pid, "VmRSS"), peak = StatusKb(pid, "VmHWM");
+        // Until it is reaped, a process that ended reads as one without memory or CPU time.
+        child.expectRunning("before the mark at " + std::to_string(mark.ms) + " ms");
+        std::printf("mark=%d rss_kb=%ld peak_kb=%ld cpu_percent=%.3f\n", mark.ms, rss, peak,
+                    100 * (nowCpu - cpu) / wall);
         if (!mark.key.empty()) Act(d, window, mark.key);
         cpu = CpuNs(pid);
         markedAt = Clock::now();
     }
-    if (o.key.empty()) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    } else {
-        const auto pressed = Clock::now();
-        PressKey(d, window, o.key);
-        while (!Exited(pid)) {
-            if (Clock::now() - pressed > kTimeout) Fail("the key did not end the program");
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        std::printf("quit_ms=%.1f\n", MsSince(pressed));
-    }
+    Stop(d, window, child, o.key);
     XCloseDisplay(d);
     return 0;
 }
