@@ -23,14 +23,21 @@ for _ in $(seq 600); do
 done
 [ -s "$number_file" ] || { echo "with-display: Xvfb did not start in 60 s" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
-if [ "${ZUK_WINDOW_MANAGER:-openbox}" != none ] && command -v openbox >/dev/null; then
+# wm_running: the window manager has taken over the screen (it names its check window on the
+# root window once it manages windows).
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if [ "${ZUK_WINDOW_MANAGER:-openbox}" != none ]; then
+  command -v openbox >/dev/null || { echo "with-display: openbox is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
-  # Windows mapped before the window manager has taken over the screen would go unframed.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # Windows mapped before the window manager has taken over the screen would go unframed; a
+  # loaded machine can take many seconds to start it.
+  for _ in $(seq 600); do
+    wm_running && break
+    kill -0 "$wm_pid" 2>/dev/null || { echo "with-display: openbox ended at its start" >&2; exit 1; }
     sleep 0.1
   done
+  wm_running || { echo "with-display: openbox did not take over $DISPLAY in 60 s" >&2; exit 1; }
 fi
 [ -n "${ZUK_QUIET_DISPLAY:-}" ] || echo "no display found: running on the virtual X display $DISPLAY (Xvfb)" >&2
 "$@"
