@@ -39,11 +39,10 @@ start_bindra() {
   window=$(wait_window "$title") || { cat "$work/bindra.log" >&2; fail "no window of bindra"; }
 }
 
-# click X Y: a click into the dialog.
+# click X Y: a click into the dialog (taken in order before any key pressed after it).
 click() {
   focus "$window"
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.3
 }
 
 finish() {

@@ -40,7 +40,6 @@ run_bindra() {
   while [ $# -gt 0 ]; do
     focus "$window"
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.3
     shift 2
   done
   press_until_exit "$pid" "$window" "$keys" || { cat "$work/bindra.log" >&2; fail "bindra failed"; }

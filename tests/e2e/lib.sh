@@ -3,6 +3,18 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# wait_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds
+# (true) or the seconds pass (false).
+wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # expect_file FILE EXPECTED_BYTES MESSAGE
 expect_file() {
   local actual
@@ -12,14 +24,15 @@ expect_file() {
   [ "$actual" = "$expected" ] || fail "$3: $1 holds [$actual], expected [$expected]"
 }
 
-# wait_window NAME_REGEX [PID]: prints the id of the first visible window whose name matches
-# (of that process only, when PID is given: a window another test left behind may match too).
+# wait_window NAME_REGEX [PID] [SECONDS]: prints the id of the first visible window whose name
+# matches (of that process only, when PID is given and not empty: a window another test left
+# behind may match too), waiting up to SECONDS (default 30: a loaded machine starts slowly).
 # --all: xdotool joins --pid and --name with "or" by default, which gives any window of the
 # process (the list window, when zuk restores it shown, is found before the main window).
 wait_window() {
   local id="" of_pid=()
   [ -n "${2:-}" ] && of_pid=(--all --pid "$2")
-  for _ in $(seq 100); do
+  for _ in $(seq $((${3:-30} * 10))); do
     id=$(xdotool search --onlyvisible "${of_pid[@]}" --name "$1" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -41,7 +54,7 @@ wait_exit() {
 press_until_exit() {
   local status
   for _ in $(seq 10); do
-    focus "$2"
+    focus "$2" || true
     xdotool key "$3"
     wait_exit "$1" 2 && return 0
     status=$?
@@ -51,11 +64,20 @@ press_until_exit() {
   fail "process $1 did not end"
 }
 
-# focus WINDOW: gives the window the keyboard focus.
+# focus WINDOW: gives the window the keyboard focus through the window manager (which raises
+# it, as a click on it would) and waits until it has it; false when it has not within 10 s or
+# is no longer on screen (a window closing as the program ends).
 focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.3
+  xdotool windowactivate "$1" 2>/dev/null || true
+  for _ in $(seq 100); do
+    has_focus "$1" && return 0
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || break
+    sleep 0.1
+  done
+  echo "focus: window $1 did not get the keyboard focus" >&2
+  return 1
 }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # new_app ZUK_BINARY: a folder of its own for one test with a copy of zuk in "$app", a private
 # runtime folder and configuration folder; removed at the end unless KEEP_WORK is set.
@@ -83,13 +105,13 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null || true; }
 
 # press_until_window WINDOW KEYS TITLE_REGEX: focuses the window and presses the keys until a
 # window whose name matches shows (the first keys may come before the window takes them);
-# prints its id, or fails after ten tries.
+# prints its id, or fails after ten tries of 5 s.
 press_until_window() {
   local shown
   for _ in $(seq 10); do
-    focus "$1"
+    focus "$1" || true
     xdotool key "$2"
-    shown=$(wait_window "$3") && { echo "$shown"; return 0; }
+    shown=$(wait_window "$3" "" 5) && { echo "$shown"; return 0; }
   done
   return 1
 }
@@ -157,10 +179,11 @@ outer_size() {
 }
 
 # expect_outer_size WINDOW WIDTH HEIGHT MESSAGE: the outer size is that (pixels, 1 either way
-# for the rounding of twips), waiting up to 3 s for the window manager and the program to settle.
+# for the rounding of twips), waiting up to 10 s for the window manager and the program to
+# settle.
 expect_outer_size() {
   local size w h
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     size=$(outer_size "$1")
     read -r w h <<<"$size"
     (( w >= $2 - 1 && w <= $2 + 1 && h >= $3 - 1 && h <= $3 + 1 )) && return 0

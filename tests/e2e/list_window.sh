@@ -17,17 +17,20 @@ pid=$!
 main=$(wait_window '^Tavrin MediaPlayer$') || { cat "$work/zuk.log" >&2; fail "no main window"; }
 list=$(press_until_window "$main" ctrl+l '^Tavrin MediaPlayer - List$') || fail "the list window did not show"
 
-# A double-click somewhat below the top of the list: one of the first entries plays.
-sleep 0.5
-xdotool mousemove --window "$list" 60 60 click --repeat 2 --delay 80 1
+# A double-click somewhat below the top of the list: one of the first entries plays. (Again
+# while nothing has played: the list window may not take clicks yet when it has just shown.)
 wrapper="$XDG_RUNTIME_DIR/zuk/zuk1.asx"
-for _ in $(seq 50); do [ -s "$wrapper" ] && break; sleep 0.1; done
+wrapped() { [ -s "$wrapper" ]; }
+for _ in $(seq 10); do
+  xdotool mousemove --window "$list" 60 60 click --repeat 2 --delay 80 1
+  wait_until 3 wrapped && break
+done
 played=$(sed -n 's/^<Ref href = "\(.*\)" \/>\r$/\1/p' "$wrapper" 2>/dev/null || true)
 [[ "$played" == "$work/m/00"[0-9]" song.mp3" ]] || fail "the double-click played [$played]"
 
-# The played entry is the selected one; the Delete key removes it.
+# The played entry is the selected one; the Delete key, in the list window, removes it.
+focus "$list" || fail "the list window did not get the focus"
 xdotool key Delete
-sleep 0.3
 press_until_exit "$pid" "$main" ctrl+x || { cat "$work/zuk.log" >&2; fail "zuk failed"; }
 grep -q "^$played"$'\r'"\$" "$app/zuk.zul" && fail "the deleted entry [$played] was saved"
 [ "$(wc -l <"$app/zuk.zul")" = 299 ] || fail "expected 299 entries, found $(wc -l <"$app/zuk.zul")"

@@ -48,6 +48,10 @@ get() {
 }
 # within LOW HIGH VALUE: LOW <= VALUE <= HIGH.
 within() { awk -v l="$1" -v h="$2" -v v="$3" 'BEGIN { exit !(l <= v && v <= h) }'; }
+# position_within LOW HIGH: the position (seconds) lies between the two.
+position_within() { within "$1" "$2" "$(pc position 2>/dev/null || echo -1)"; }
+# signalled MEMBER_OR_PROPERTY: the monitor has seen a signal that names it.
+signalled() { grep -q "$1" "$work/signals.log"; }
 
 dbus-monitor --session "type='signal',path='/org/mpris/MediaPlayer2'" >"$work/signals.log" 2>&1 &
 monitor=$!
@@ -64,7 +68,7 @@ get org.mpris.MediaPlayer2.zuk org.mpris.MediaPlayer2 SupportedMimeTypes | grep 
   fail "SupportedMimeTypes"
 
 # Pause and resume: the song goes on where it stood, it does not start over.
-sleep 2
+wait_until 20 position_within 2 30 || fail "the song did not pass 2 s: $(pc position)"
 pc play-pause
 eventually Paused pc status
 paused_at=$(pc position)
@@ -72,17 +76,16 @@ sleep 1
 [ "$(pc position)" = "$paused_at" ] || fail "the position moved while paused"
 pc play-pause
 eventually Playing pc status
-sleep 0.5
+moved() { [ "$(pc position)" != "$paused_at" ]; }
+wait_until 10 moved || fail "the position stood at $paused_at after the resume"
 within "$paused_at" $((${paused_at%.*} + 3)) "$(pc position)" || fail "resumed at $(pc position), paused at $paused_at"
 
 # A seek reports where it went, and the desktop hears of the jump.
 pc position 20
-sleep 0.5
-within 20 23 "$(pc position)" || fail "after a seek to 20 the position is $(pc position)"
+wait_until 10 position_within 20 23 || fail "after a seek to 20 the position is $(pc position)"
 pc position 5-
-sleep 0.5
-within 15 18 "$(pc position)" || fail "after 5 s back the position is $(pc position)"
-grep -q 'member=Seeked' "$work/signals.log" || fail "no Seeked signal"
+wait_until 10 position_within 15 18 || fail "after 5 s back the position is $(pc position)"
+wait_until 10 signalled 'member=Seeked' || fail "no Seeked signal"
 
 # Volume and speed move their sliders (the settings file shows the sliders' values).
 pc volume 0.5
@@ -90,7 +93,7 @@ eventually 0.500000 pc volume
 dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zuk /org/mpris/MediaPlayer2 \
   org.freedesktop.DBus.Properties.Set string:org.mpris.MediaPlayer2.Player string:Rate variant:double:1.5 >/dev/null
 eventually "double 1.5" get org.mpris.MediaPlayer2.zuk org.mpris.MediaPlayer2.Player Rate
-grep -q 'Volume' "$work/signals.log" || fail "no PropertiesChanged for the volume"
+wait_until 10 signalled 'Volume' || fail "no PropertiesChanged for the volume"
 
 # Next and previous through the list; the MP3's clip information is the metadata.
 pc next

@@ -68,13 +68,14 @@ for way in ctrl+x menu alt+f4 sigterm; do
   echo "$way: ended in $took ms, settings and playlist saved"
 done
 
-# With the focus in the list window, Ctrl+X is the list's: zuk keeps running and saves
-# nothing; the main window's menu item then ends it as ever.
+# With the focus in the list window, Ctrl+X is the list's "select none" and ends nothing.
+# Shown by the list's own keys around it: Ctrl+W selects every entry, Ctrl+X none, Ctrl+C
+# inverts the selection (every entry again) and Ctrl+M deletes the selected entries. Only when
+# every key reached the list window and Ctrl+X selected none is the list empty when the main
+# window's menu item then ends zuk (had Ctrl+X ended zuk, it would have saved the entry).
 start_restored
-focus "$list"
-xdotool key ctrl+x
-sleep 2
-kill -0 "$pid" 2>/dev/null || fail "Ctrl+X in the list window ended zuk"
-expect_file "$app/zuk.zul" '/m/a.avi\n' "Ctrl+X in the list window: the playlist"
+focus "$list" || fail "the list window did not get the focus"
+xdotool key ctrl+w ctrl+x ctrl+c ctrl+m
+has_focus "$list" || fail "the list window lost the focus to $(xdotool getwindowfocus)"
 end_by menu
-expect_saved "menu after the list window had the focus"
+expect_file "$app/zuk.zul" '' "Ctrl+W, Ctrl+X, Ctrl+C and Ctrl+M in the list window, then ファイル→終了: the playlist"
