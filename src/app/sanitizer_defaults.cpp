@@ -9,9 +9,13 @@
 
 extern "C" {
 
-const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+const char* __asan_default_options() {
+    return "detect_leaks=1:abort_on_error=0";
+}
 
-const char* __lsan_default_options() { return "print_suppressions=0"; }
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
@@ -25,6 +29,8 @@ const char* __lsan_default_suppressions() {
            "leak:libSDL2\n";
 }
 
-const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
 
 }  // extern "C"

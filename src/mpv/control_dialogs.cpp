@@ -44,7 +44,7 @@ void StatisticsDialog::refresh() {
     const long width = static_cast<long>(engine_.integer(Prop::Width));
     const long height = static_cast<long>(engine_.integer(Prop::Height));
     const auto drops = static_cast<double>(engine_.integer(Prop::FrameDrops) +
-                                             engine_.integer(Prop::DecoderDrops));
+                                           engine_.integer(Prop::DecoderDrops));
     const QString values[] = {
         OrDash(engine_.text(Prop::VideoCodec)),
         OrDash(engine_.text(Prop::AudioCodec)),
