@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <vector>
@@ -218,8 +217,7 @@ TEST(MediaInfo, StripTagNul) {
 
 // Files made by real tagging tools (see fixtures/make_fixtures.sh).
 TEST(MediaInfo, FilesMadeByTaggingTools) {
-    const std::string fixtures =
-        std::string(std::getenv("ZUK_SOURCE_DIR")) + "/tests/playback/fixtures/";
+    const std::string fixtures = ZUK_SOURCE_DIR "/tests/playback/fixtures/";
     const std::vector<std::pair<std::string, MediaInfo>> cases = {
         {"lame_id3v11.mp3", {"Spaced Title", "Artist", "Album", "comment here"}},
         {"id3tool_cp932.mp3", {"日本語のタイトル", "アーティスト", "", ""}},

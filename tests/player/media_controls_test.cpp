@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -201,7 +200,7 @@ TEST_F(Desktop, SeeksThroughThePlayersPosition) {
 }
 
 std::string Fixture(const char* name) {
-    return std::string(std::getenv("ZUK_SOURCE_DIR")) + "/tests/playback/fixtures/" + name;
+    return std::string(ZUK_SOURCE_DIR "/tests/playback/fixtures/") + name;
 }
 
 std::string Copy(const test::TempDir& dir, const std::string& from, const char* name) {
