@@ -4,10 +4,12 @@
 // in the build folder (screenshots/) for a look.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -125,25 +127,53 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
     EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
 }
 
-// Full screen moves the picture into a window of its own and back: the render thread follows
-// (it lets go of the native window before that window goes) and draws in both places.
+// The full-screen window, while full screen lasts.
+QWidget* FullScreenWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
+
+// Whether the picture is drawn live in rect: the test pattern's bars show there in three
+// grabs, each different from the one before. Pixels that a picture which stopped drawing left
+// behind show bars too, but stand still, or change once as a window paints over them.
+bool DrawsAt(QRect rect) {
+    rect = rect.intersected(QGuiApplication::primaryScreen()->geometry());
+    QImage last;
+    const auto changed = [&] {
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+                                .toImage();
+        if (shot == last || BarColours(shot, shot.rect()).size() < 5) return false;
+        last = shot;
+        return true;
+    };
+    return WaitFor(changed, 5000) && WaitFor(changed, 5000) && WaitFor(changed, 5000);
+}
+
+// Full screen moves the picture into a window of its own; leaving it by a picture size moves
+// the picture back, its native window kept. Closing the full-screen window (as the window
+// manager does when the user closes it) takes that native window with it: the render thread
+// lets go of it first, and draws into a new one once a picture size brings the picture back.
 TEST(Picture, FullScreenAndBackKeepsDrawing) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
     ASSERT_TRUE(w.play(media.clip(2)));
-    const auto barsAt = [](const QRect& rect) {
-        WaitFor([] { return false; }, 800);  // a few frames there
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return BarColours(shot, rect.intersected(shot.rect())).size();
-    };
-    for (int round = 0; round < 2; ++round) {
+    for (const auto& [close, way] :
+         {std::pair{true, "closed"}, {false, "own size"}, {true, "closed again"}}) {
         player->setDisplaySize(DisplaySize::FullScreen);
-        ASSERT_EQ(player->displaySize(), DisplaySize::FullScreen);
-        EXPECT_GE(barsAt(QGuiApplication::primaryScreen()->geometry()), 5u) << round;
+        QWidget* full = FullScreenWindow();
+        ASSERT_NE(full, nullptr) << way;
+        EXPECT_TRUE(DrawsAt(QGuiApplication::primaryScreen()->geometry())) << way;
+        if (close) {
+            // The close event that the window manager's close button sends.
+            full->windowHandle()->close();
+            ASSERT_EQ(full->windowHandle()->handle(), nullptr) << way;  // its native window went
+        }
         player->setDisplaySize(DisplaySize::Own);
-        EXPECT_GE(barsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))), 5u) << round;
+        EXPECT_TRUE(DrawsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240)))) << way;
     }
 }
 
