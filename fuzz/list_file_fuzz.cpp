@@ -1,15 +1,16 @@
 // The list file reader on arbitrary bytes: it must not fail, the fields must be the ones a
-// plain byte-by-byte reading of the entry reading rule gives (each entry its bytes, their
-// CP932 decoding, or the local path of a file URL), and reading in blocks must give the fields
-// of reading the whole.
+// plain byte-by-byte reading of the entry reading rule gives, each entry what its field holds
+// (the local path of a file URL of this machine, decoded here on its own; else the field's
+// bytes, or their CP932 decoding when they are no UTF-8), and reading in blocks must give the
+// fields of reading the whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/local_path.h"
 #include "platform/text_codec.h"
 #include "platform/text_fields.h"
 #include "playlist/list_file.h"
@@ -47,6 +48,53 @@ std::vector<std::string_view> PlainFields(std::string_view s) {
     return fields;
 }
 
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualLowerAscii(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (LowerAscii(text[i]) != lower[i]) return false;
+    return true;
+}
+
+int HexDigit(char c) {
+    const std::size_t at = std::string_view("0123456789abcdef").find(LowerAscii(c));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// The path of a file URL of this machine, read one byte at a time: "file://" in any case, a
+// host that is empty or "localhost" in any case, then everything from the next "/" with each
+// "%" and two hex digits taken as that byte (any other "%" stays). No path when it would hold a
+// NUL, written as such or escaped.
+std::optional<std::string> PlainFileUrlPath(std::string_view s) {
+    if (!EqualLowerAscii(s.substr(0, 7), "file://")) return std::nullopt;
+    const std::size_t slash = s.find('/', 7);
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view host = s.substr(7, slash - 7);
+    if (!host.empty() && !EqualLowerAscii(host, "localhost")) return std::nullopt;
+    std::string path;
+    for (std::size_t i = slash; i < s.size(); ++i) {
+        char byte = s[i];
+        if (byte == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
+            byte = static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+            i += 2;
+        }
+        if (byte == '\0') return std::nullopt;
+        path += byte;
+    }
+    return path;
+}
+
+// What the list must hold for a field: its file URL's path, or its bytes. A field that is no
+// UTF-8 may also come out as its CP932 decoding.
+bool IsEntryOf(std::string_view entry, std::string_view field) {
+    if (const std::optional<std::string> path = PlainFileUrlPath(field)) return entry == *path;
+    if (entry == field) return true;
+    return !zuk::IsValidUtf8(field) && entry == zuk::DecodeCp932(field);
+}
+
 // The fields of bytes handed to the reader in blocks of the given size, as a file is read.
 std::vector<std::string> FieldsInBlocks(std::string_view bytes, std::size_t block) {
     std::vector<std::string> out;
@@ -74,11 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zuk::TextList entries = zuk::ParseListEntries(bytes);
     const std::vector<std::string_view> fields = PlainFields(bytes);
     if (static_cast<std::size_t>(entries.size()) != fields.size()) std::abort();
-    for (int k = 0; k < entries.size(); ++k) {
-        const std::string_view field = fields[static_cast<std::size_t>(k)];
-        if (entries[k] == field || entries[k] == zuk::FileUrlPath(field)) continue;
-        if (zuk::IsValidUtf8(field) || entries[k] != zuk::DecodeCp932(field)) std::abort();
-    }
+    for (int k = 0; k < entries.size(); ++k)
+        if (!IsEntryOf(entries[k], fields[static_cast<std::size_t>(k)])) std::abort();
     const std::size_t block = size == 0 ? 1 : data[0] % 17 + 1;
     const std::vector<std::string> inBlocks = FieldsInBlocks(bytes, block);
     if (inBlocks.size() != fields.size()) std::abort();

@@ -13,7 +13,8 @@ namespace zuk {
 std::string FolderAddPattern(const TextList& extensions);
 
 // The ";"-separated wildcard patterns of a folder add (* any run, ? one character, letters
-// without regard to case; "*.*" is every file, as it always was), prepared once for many names.
+// without regard to case; "*.*" is every file, names without a dot included), prepared once
+// for many names.
 class FilePatterns {
   public:
     explicit FilePatterns(std::string_view patterns);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,15 @@ namespace zuk {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// Every entry as a plain string, read through size() and operator[], and once more through
+// the iterators, which must read the same.
+Texts Strings(const TextList& list) {
+    Texts out;
+    for (int i = 0; i < list.size(); ++i) out.emplace_back(list[i]);
+    EXPECT_TRUE(std::ranges::equal(list, out));
+    return out;
+}
 
 // Random edits, the same on a TextList and on a vector of strings: the list must read as the
 // vector after each, and its buffer stay within twice its live bytes once rebuilds set in.
@@ -68,7 +78,7 @@ TEST(TextList, EditsReadAsTheSameEditsOnStrings) {
             }
         }
         if (list.bufferSize() < before) ++rebuilds;
-        ASSERT_EQ(list, TextList(model)) << "step " << step;
+        ASSERT_EQ(Strings(list), model) << "step " << step;
         std::size_t live = 0;
         for (const std::string& s : model) live += s.size();
         ASSERT_LE(list.bufferSize(), 2 * live + 64 * 1024 + 4096) << "step " << step;
@@ -80,12 +90,12 @@ TEST(TextList, KeepsEmptyTextsAndClampsWhatItAppends) {
     const TextList source{"", "a", "", "bc"};
     TextList list{"x"};
     list.append(source, 99);
-    EXPECT_EQ(list, (TextList{"x", "", "a", "", "bc"}));
+    EXPECT_EQ(Strings(list), (Texts{"x", "", "a", "", "bc"}));
     list.append(source, -1);
     list.append(source, 1);
-    EXPECT_EQ(list, (TextList{"x", "", "a", "", "bc", ""}));
+    EXPECT_EQ(Strings(list), (Texts{"x", "", "a", "", "bc", ""}));
     list.keepOnly({0, 1, 0, 1, 1, 0});
-    EXPECT_EQ(list, (TextList{"", "", "bc"}));
+    EXPECT_EQ(Strings(list), (Texts{"", "", "bc"}));
     list.keepOnly({0, 0, 0});
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.bufferSize(), 0u);

@@ -4,8 +4,10 @@
 
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "player/startup.h"
 #include "program_on_engine.h"
@@ -16,20 +18,49 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A full list whose folder has gone (an unplugged drive): one pass over every entry, then
-// rest. Each start must cost the same whatever the list's length: when each one walked the
-// whole list, this pass took a minute and a half.
-TEST(ListPlayOnEngine, AFullListOfMissingEntriesEndsWithinOnePassAndLeavesTheProgramIdle) {
-    ProgramOnEngine p;
+// The processor time of the whole program (every thread), in milliseconds: unlike the time on
+// the wall, it does not grow with what other programs on a shared machine do meanwhile.
+double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// List play with list repeat over n entries of a folder that has gone (an unplugged drive):
+// the processor time until play has ended.
+double PassOverMissingEntries(ProgramOnEngine& p, int n) {
     std::vector<std::string> missing;
-    missing.reserve(ListBox::kMaxEntries);
-    for (int i = 0; i < ListBox::kMaxEntries; ++i)
+    missing.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
         missing.push_back(p.dir.path() + "gone/" + std::to_string(i) + (i % 2 ? ".mp3" : ".avi"));
-    const auto start = Clock::now();
+    const double start = ProcessorMs();
     p.playList(missing, true);
-    ASSERT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Closed; }, 30000));
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("%d missing entries: play ended after %.0f ms\n", ListBox::kMaxEntries, ms);
+    EXPECT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Closed; }, 120000));
+    return ProcessorMs() - start;
+}
+
+// A full list of missing entries: one pass over every entry, then rest. Each start must cost
+// the same whatever the list's length, so the full list takes about kRatio times what a list
+// of 1/kRatio of its length takes; when each start walked the whole list, it took over a
+// hundred times as long.
+TEST(ListPlayOnEngine, AFullListOfMissingEntriesEndsWithinOnePassAndLeavesTheProgramIdle) {
+    constexpr int kRatio = 16;
+    constexpr int kShort = ListBox::kMaxEntries / kRatio;
+    // The least of two runs: a short run is the one that a moment's hold-up spoils most.
+    double shortMs = 1e9;
+    for (int run = 0; run < 2; ++run) {
+        ProgramOnEngine q;
+        shortMs = std::min(shortMs, PassOverMissingEntries(q, kShort));
+        ASSERT_EQ(q.listPosition(), kShort);
+    }
+    ProgramOnEngine p;
+    const double fullMs = PassOverMissingEntries(p, ListBox::kMaxEntries);
+    std::printf("missing entries, processor time: %d in %.0f ms, %d in %.0f ms\n", kShort, shortMs,
+                ListBox::kMaxEntries, fullMs);
+    // Twice the linear cost (with 50 ms for the pass's fixed cost) is room enough for a busy
+    // machine: the short list's fixed cost alone keeps the ratio near half of kRatio. A cost
+    // that grows with the square of the length went past it nearly five times over.
+    EXPECT_LE(fullMs, 2 * (kRatio * shortMs + 50));
     // One pass: from entry 1 round to the last entry, where the pass is complete.
     EXPECT_EQ(p.listPosition(), ListBox::kMaxEntries);
     const std::string last = p.h.player->fileName();

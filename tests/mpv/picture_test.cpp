@@ -4,12 +4,13 @@
 // in the build folder (screenshots/) for a look.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QWindow>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <thread>
@@ -43,21 +44,33 @@ std::set<QRgb> BarColours(const QImage& shot, const QRect& rect) {
     return colours;
 }
 
-// Grabs the screen until rect shows at least five of the test pattern's six bar colours (a
-// loaded machine with a software renderer may take seconds to draw at a new place or size),
-// or 20 s pass; gives the colours of the last grab, which is saved as savedAs when named.
-std::size_t BarsShown(const QRect& rect, const QString& savedAs = {}) {
-    QImage shot;
-    std::size_t colours = 0;
-    WaitFor(
-        [&] {
-            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            colours = BarColours(shot, rect.intersected(shot.rect())).size();
-            return colours >= 5;
-        },
-        20000);
-    if (!savedAs.isEmpty()) shot.save(savedAs);
-    return colours;
+// The full-screen window, while full screen lasts.
+QWidget* FullScreenWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
+
+// Whether the picture is drawn live in rect: the test pattern's bars show there in three
+// grabs, each different from the one before. Pixels that a picture which stopped drawing left
+// behind show bars too, but stand still, or change once as a window paints over them. Each
+// grab may wait 10 s: a loaded machine with a software renderer may take seconds to draw at a
+// new place or size. The last grab is saved as savedAs when that is named.
+bool DrawsAt(QRect rect, const QString& savedAs = {}) {
+    rect = rect.intersected(QGuiApplication::primaryScreen()->geometry());
+    QImage last;
+    const auto changed = [&] {
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+                                .toImage();
+        if (shot == last || BarColours(shot, shot.rect()).size() < 5) return false;
+        last = shot;
+        return true;
+    };
+    const bool drawn =
+        WaitFor(changed, 10000) && WaitFor(changed, 10000) && WaitFor(changed, 10000);
+    if (!savedAs.isEmpty()) last.save(savedAs);
+    return drawn;
 }
 
 bool HasDisplay() {
@@ -102,20 +115,15 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
     Program& program = w.program;
     ASSERT_TRUE(w.play(media.clip(2)));
 
-    const std::string shots =
-        std::string(std::getenv("ZUK_BINARY_DIR") ? std::getenv("ZUK_BINARY_DIR") : ".") +
-        "/screenshots/";
-    QDir().mkpath(QString::fromStdString(shots));
+    const QString shots = ZUK_BINARY_DIR "/screenshots/";
+    QDir().mkpath(shots);
     // The main window's own handling sizes the picture and fits the window around it.
     for (const auto& [option, scale, name] :
          {std::tuple{&program.Main.Option1, 1, "own"}, {&program.Main.Option2, 2, "double"}}) {
         option->setValue(true);
         EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(player->width()) == 320 * scale; })) << name;
         const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320 * scale, 240 * scale));
-        // The test pattern's bars: at least five of its six colours.
-        EXPECT_GE(
-            BarsShown(picture, QString::fromStdString(shots + "main_window_" + name + ".png")), 5u)
-            << name;
+        EXPECT_TRUE(DrawsAt(picture, shots + "main_window_" + name + ".png")) << name;
     }
 }
 
@@ -129,7 +137,7 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
     MpvPlayer* player = w.player.get();
     ASSERT_TRUE(w.play(media.clip(2)));
     const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240));
-    ASSERT_GE(BarsShown(picture), 5u);
+    ASSERT_TRUE(DrawsAt(picture));
     const auto grab = [&picture] {
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, picture.x(), picture.y(), picture.width(), picture.height())
@@ -147,21 +155,29 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
     EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
 }
 
-// Full screen moves the picture into a window of its own and back: the render thread follows
-// (it lets go of the native window before that window goes) and draws in both places.
+// Full screen moves the picture into a window of its own; leaving it by a picture size moves
+// the picture back, its native window kept. Closing the full-screen window (as the window
+// manager does when the user closes it) takes that native window with it: the render thread
+// lets go of it first, and draws into a new one once a picture size brings the picture back.
 TEST(Picture, FullScreenAndBackKeepsDrawing) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
     MainWindowOnEngine w;
     MpvPlayer* player = w.player.get();
     ASSERT_TRUE(w.play(media.clip(2)));
-    for (int round = 0; round < 2; ++round) {
+    for (const auto& [close, way] :
+         {std::pair{true, "closed"}, {false, "own size"}, {true, "closed again"}}) {
         player->setDisplaySize(DisplaySize::FullScreen);
-        ASSERT_EQ(player->displaySize(), DisplaySize::FullScreen);
-        EXPECT_GE(BarsShown(QGuiApplication::primaryScreen()->geometry()), 5u) << round;
+        QWidget* full = FullScreenWindow();
+        ASSERT_NE(full, nullptr) << way;
+        EXPECT_TRUE(DrawsAt(QGuiApplication::primaryScreen()->geometry())) << way;
+        if (close) {
+            // The close event that the window manager's close button sends.
+            full->windowHandle()->close();
+            ASSERT_EQ(full->windowHandle()->handle(), nullptr) << way;  // its native window went
+        }
         player->setDisplaySize(DisplaySize::Own);
-        EXPECT_GE(BarsShown(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))), 5u)
-            << round;
+        EXPECT_TRUE(DrawsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240)))) << way;
     }
 }
 
