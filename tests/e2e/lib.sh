@@ -203,3 +203,48 @@ require_window_manager() {
 shot() {
   if [ -n "${ZUK_SHOTS:-}" ]; then import -window root "$ZUK_SHOTS/$1.png"; fi
 }
+
+# mpris_get PROPERTY: a property of the player interface of zuk's media controls on the session
+# bus (org.mpris.MediaPlayer2.zuk), as its last word: "Playing", a number; nothing when no zuk
+# is on the bus.
+mpris_get() {
+  dbus-send --session --print-reply=literal --dest=org.mpris.MediaPlayer2.zuk /org/mpris/MediaPlayer2 \
+    org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1" 2>/dev/null |
+    awk '{ print $NF }'
+}
+
+# mpris_owner: the process id of the zuk that holds the name org.mpris.MediaPlayer2.zuk.
+mpris_owner() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.mpris.MediaPlayer2.zuk 2>/dev/null |
+    awk '{ print $NF }'
+}
+
+# wait_playing SECONDS [PID]: waits until zuk plays for real, as the desktop's media controls
+# see it: PlaybackStatus "Playing" with a Position (microseconds) past SECONDS (a decimal) and
+# past the position read just before, so that a position standing still never passes. With PID,
+# the name on the bus must be that process's (a zuk left over would answer otherwise). The
+# window title proves nothing here: it changes with every open state, a failed open included.
+# Gives up after 30 s (sanitizers on a loaded machine start slowly), saying what it saw, and
+# returns 1. Needs a session bus (in_session_bus).
+wait_playing() {
+  local past before="" status="" position="" owner="" end=$((SECONDS + 30))
+  past=$(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000 }')
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ -z "${2:-}" ] || owner=$(mpris_owner)
+    if [ -z "${2:-}" ] || [ "$owner" = "$2" ]; then
+      status=$(mpris_get PlaybackStatus)
+      position=$(mpris_get Position)
+      if [[ $position =~ ^[0-9]+$ ]]; then
+        [ "$status" = Playing ] && [ "$position" -gt "$past" ] && [ -n "$before" ] &&
+          [ "$position" -gt "$before" ] && return 0
+        before=$position
+      fi
+    fi
+    sleep 0.1
+  done
+  local held=""
+  [ -z "${2:-}" ] || [ "$owner" = "$2" ] || held=", the name held by [$owner], not by $2"
+  echo "zuk did not play past $1 s: status [$status], position [$position] us, before it [$before]$held" >&2
+  return 1
+}

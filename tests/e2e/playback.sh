@@ -2,9 +2,12 @@
 # zuk plays for real: a tagged MP3 given on the command line goes through the wrapper (title,
 # artist, album and comment written into it), the window is titled with the path, and the
 # position moves; a path with "&", a quote, "<", a blank and Japanese works; a list given on
-# the command line plays its entries in order; the speed changes how long a clip takes.
+# the command line plays its entries in order; the speed changes how long a clip takes. What
+# plays is read from zuk's media controls (MPRIS) on a session bus of the script's own: the
+# title changes on a failed open too.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+in_session_bus "$0" "$@"
 new_app "$1"
 media="$work/a&b \"c\" <d> 曲"
 mkdir -p "$media"
@@ -12,7 +15,7 @@ mkdir -p "$media"
 tone "$media/song.mp3" 30 -id3v2_version 0
 id3tool -t Title1 -r Artist1 -a Album1 -n Comment1 "$media/song.mp3"
 ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x480:rate=25:duration=30 -pix_fmt yuv420p "$media/video.mp4"
-for i in 1 2 3; do tone "$media/clip$i.wav" 1; done
+for i in 1 2 3; do tone "$media/clip$i.wav" 3; done
 tone "$media/two.wav" 2
 
 # A tagged MP3 through the wrapper, in a folder whose name the wrapper writes unescaped.
@@ -21,10 +24,11 @@ wait_title "^$(printf '%s' "$media/song.mp3" | sed 's/[][\.*^$]/\\&/g') - Tavrin
 wrapper="$XDG_RUNTIME_DIR/zuk/zuk1.asx"
 expected=$(printf '<ASX version = "3.0">\r\n<title>Album1</title>\r\n<entry>\r\n<title>Title1</title>\r\n<author>Artist1</author>\r\n<copyright>Comment1</copyright>\r\n<Ref href = "%s" />\r\n</entry>\r\n</asx>\r\n' "$media/song.mp3")
 [ "$(cat "$wrapper")" = "$expected" ] || fail "the wrapper holds [$(cat "$wrapper")]"
-# The position moves: the control's time display changes between two pictures of the window.
-sleep 1
+# The song plays, and the control's time display follows: it changes between two pictures of
+# the window taken 1.5 s of play apart.
+wait_playing 1 "$pid" || fail "the song did not play"
 import -window "$main" "$work/a.png"
-sleep 1.5
+wait_playing 2.5 "$pid" || fail "the song stopped playing"
 import -window "$main" "$work/b.png"
 pictures_differ "$work/a.png" "$work/b.png" || fail "nothing on the window changed while playing"
 end_zuk
@@ -36,11 +40,11 @@ height() { xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0
 # The clip panel makes the control, and so the window fitted around a picture, taller.
 start_zuk "$media/video.mp4"
 wait_title 'video\.mp4 - Tavrin MediaPlayer$'
-sleep 1.5
+wait_playing 1 "$pid" || fail "the video did not play"
 before=$(height)
 focus "$main"
 xdotool key ctrl+c
-sleep 1
+for _ in $(seq 50); do [ "$(height)" -gt "$before" ] && break; sleep 0.1; done
 after=$(height)
 [ "$after" -gt "$before" ] || fail "the clip panel did not grow the window ($before -> $after)"
 if [ -n "${ZUK_SHOTS:-}" ]; then import -window "$main" "$ZUK_SHOTS/video_with_panel.png"; fi
@@ -53,13 +57,22 @@ start_zuk video.mp4
 cd - >/dev/null
 wait_title "^$(printf '%s' "$media/video.mp4" | sed 's/[][\.*^$]/\\&/g') - Tavrin MediaPlayer\$"
 for _ in $(seq 50); do [ "$(height)" -gt 480 ] && break; sleep 0.1; done
-[ "$(height)" -gt 480 ] || fail "a relative path did not play: the window stayed $(height) pixels high"
+[ "$(height)" -gt 480 ] || fail "a relative path did not open: the window stayed $(height) pixels high"
+wait_playing 1 "$pid" || fail "a relative path did not play"
 end_zuk
 
-# A list on the command line: its three clips play in order, the title following each one.
+# A list on the command line: its three clips play in order, the title following each one. A
+# clip counts as played when the media controls name it before and after its position passed
+# 0.3 s (a clip that fails to open would give its title for a moment all the same).
 printf '%s\r\n' "$media/clip1.wav" "$media/clip2.wav" "$media/clip3.wav" >"$work/three.m3u"
 start_zuk "$work/three.m3u"
-for i in 1 2 3; do wait_title "clip$i\\.wav - Tavrin MediaPlayer\$" 10; done
+entry() { playerctl -p zuk metadata xesam:title 2>&1; }
+for i in 1 2 3; do
+  wait_title "clip$i\\.wav - Tavrin MediaPlayer\$" 10
+  for _ in $(seq 50); do [ "$(entry)" = "clip$i.wav" ] && break; sleep 0.1; done
+  [ "$(entry)" = "clip$i.wav" ] && wait_playing 0.3 "$pid" && [ "$(entry)" = "clip$i.wav" ] ||
+    fail "clip$i.wav did not play in its turn: the media controls name [$(entry)]"
+done
 end_zuk
 
 # Speed: a 2-second clip followed by another; how long until the next title, at speeds 1 and
@@ -80,6 +93,8 @@ printf '"Slider1.Value",5\r\n' >"$app/zuk.ini"
 slow=$(span)
 grep -q '"Slider1.Value",5' "$app/zuk.ini" || fail "the speed was not kept"
 awk -v s="$slow" -v n="$normal" 'BEGIN { printf "speed 0.5 took %.2f s against %.2f s at speed 1: ratio %.2f\n", s, n, s / n }'
+# A clip that fails to open gives way to the next at once, at either speed.
+awk -v n="$normal" 'BEGIN { exit !(n >= 0.5) }' || fail "the 2-second clip gave way after $normal s at speed 1"
 awk -v s="$slow" -v n="$normal" 'BEGIN { exit !(s >= 1.5 * n) }' ||
   fail "speed 0.5 took $slow s, not 1.5 times the $normal s at speed 1"
 
@@ -88,7 +103,7 @@ awk -v s="$slow" -v n="$normal" 'BEGIN { exit !(s >= 1.5 * n) }' ||
 # are those of the control column at 96 DPI, below the menu bar.
 start_zuk "$media/video.mp4"
 wait_title 'video\.mp4 - Tavrin MediaPlayer$'
-sleep 1
+wait_playing 1 "$pid" || fail "the video did not play"
 xdotool mousemove --window "$main" 20 177 click 1 key Home  # speed slider to its lowest, 0.2
 xdotool mousemove --window "$main" 20 241 click 1 key Home  # volume slider to its lowest
 xdotool mousemove --window "$main" 10 354 click 1           # list repeat off

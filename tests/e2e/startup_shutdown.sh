@@ -92,14 +92,30 @@ for signal in TERM HUP; do
 done
 printf '/m/new.avi\r\n' >"$app/zuk.zul"
 
-# A read-only settings file freezes both files (as a user without privileges: root writes
-# through permission bits).
+# A read-only settings file freezes both files, and nothing is saved elsewhere in their place
+# (the folder of the settings is the program's, since it holds zuk.ini; the configuration folder
+# is there for zuk to write into, should it wrongly move). zuk runs as a user whom the permission
+# bits bind: root writes through them, so as root this case runs as the user nobody.
+skip() {
+  echo "SKIP: read-only zuk.ini: $*"
+  exit 77
+}
+printf 'old settings\r\n' >"$app/zuk.ini"
+chmod 444 "$app/zuk.ini"
+mkdir -p "$XDG_CONFIG_HOME"
+as_nobody=() user=()
 if [ "$(id -u)" = 0 ]; then
-  chown -R nobody:nogroup "$app" "$XDG_RUNTIME_DIR"
-  printf 'old settings\r\n' >"$app/zuk.ini"
-  chown nobody:nogroup "$app/zuk.ini"
-  chmod 444 "$app/zuk.ini"
-  run_zuk --as-nobody /m/changed.avi
-  expect_file "$app/zuk.zul" '/m/new.avi\r\n' "read-only zuk.ini keeps zuk.zul"
-  expect_file "$app/zuk.ini" 'old settings\r\n' "read-only zuk.ini stays"
+  id nobody >/dev/null 2>&1 && getent group nogroup >/dev/null && command -v setpriv >/dev/null ||
+    skip "running as root, and no user nobody (group nogroup) or no setpriv to run zuk without privileges"
+  chown -R nobody:nogroup "$app" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+  as_nobody=(--as-nobody)
+  user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
+# Otherwise the case proves nothing: zuk must be able to write the list and both folders.
+"${user[@]}" test -w "$app" -a -w "$app/zuk.zul" -a -w "$XDG_CONFIG_HOME" -a ! -w "$app/zuk.ini" ||
+  skip "zuk's user ($("${user[@]}" id -un)) can write zuk.ini in spite of its mode 444, or cannot write its folder, zuk.zul or $XDG_CONFIG_HOME"
+run_zuk "${as_nobody[@]}" /m/changed.avi
+expect_file "$app/zuk.zul" '/m/new.avi\r\n' "read-only zuk.ini keeps zuk.zul"
+expect_file "$app/zuk.ini" 'old settings\r\n' "read-only zuk.ini stays"
+saved_elsewhere=$(find "$XDG_CONFIG_HOME" "$app" -name 'zuk.*' ! -path "$app/zuk" ! -path "$app/zuk.ini" ! -path "$app/zuk.zul")
+[ -z "$saved_elsewhere" ] || fail "read-only zuk.ini: zuk saved elsewhere: $saved_elsewhere"
