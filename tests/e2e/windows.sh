@@ -7,6 +7,7 @@
 # ZUK_SHOTS=<folder> keeps a picture of the screen with each window.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+in_session_bus "$0" "$@"
 require_window_manager
 new_app "$1"
 
@@ -108,7 +109,7 @@ wait_exit "$pid" || { cat "$work/zuk.log" >&2; fail "zuk did not end well on SIG
 
 # Playing sound where no sound output is there (this test's own runtime folder holds no sound
 # server, and a machine's sound devices are hidden from zuk): one line says so, and nothing of
-# the sound libraries reaches the terminal.
+# the sound libraries reaches the terminal while the tone plays.
 without_sound_devices=()
 if [ -e /dev/snd ]; then
   [ "$(id -u)" = 0 ] || fail "the machine has sound devices (/dev/snd), which only root can hide from zuk"
@@ -120,7 +121,7 @@ ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=5" "$work/ton
 "${without_sound_devices[@]}" "$app/zuk" "$work/tone.mp3" >"$work/sound.log" 2>&1 &
 pid=$!
 main=$(wait_window 'tone\.mp3 - Tavrin MediaPlayer$' "$pid") || { cat "$work/sound.log" >&2; fail "the tone did not open"; }
-sleep 1
+wait_playing 1 "$pid" || { cat "$work/sound.log" >&2; fail "the tone did not play"; }
 shot main_playing_sound
 press_until_exit "$pid" "$main" ctrl+x || { cat "$work/sound.log" >&2; fail "zuk failed"; }
 [ "$(cat "$work/sound.log")" = "zuk: no sound output found: playing without sound" ] ||
