@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "controls/window.h"
@@ -83,6 +85,7 @@ void ModelWindow::applyModel() {
     const QSize outer(TwipsToPixels(model_.width()), TwipsToPixels(model_.height()));
     appliedFrame_ = frameExtra();
     const QSize inner = (outer - appliedFrame_).expandedTo(QSize(1, 1));
+    const QSize before = size();
     if (fixedSize_) {
         // Size hints with equal least and largest sizes, which a window manager honours.
         if (minimumSize() != inner || maximumSize() != inner) setFixedSize(inner);
@@ -90,6 +93,7 @@ void ModelWindow::applyModel() {
         resize(inner);
         keepOnScreen();
     }
+    if (size() != before) noteAsked(size());
     const auto state = model_.state();
     const Qt::WindowStates wanted = state == WindowState::Maximized   ? Qt::WindowMaximized
                                     : state == WindowState::Minimized ? Qt::WindowMinimized
@@ -114,9 +118,35 @@ void ModelWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+// Sizes the window asked of the window system (what Qt made of the model's size), oldest
+// first. They come back as resize events in the order asked, and more than one may be under
+// way; a size asked that never comes back (a hidden window) is dropped with the older ones.
+void ModelWindow::noteAsked(QSize size) {
+    if (asked_.size() == 8) asked_.pop_front();
+    asked_.push_back(size);
+}
+
+// Whether a resize to size is the window system's answer to an earlier request of the window's
+// own, rather than a change of the user's (or of the window manager's own). An answer to a
+// request that a later one overtook must not size the model back: the later answer follows.
+bool ModelWindow::answersRequest(QSize size) {
+    const auto it = std::find(asked_.begin(), asked_.end(), size);
+    if (it == asked_.end()) {
+        asked_.clear();
+        return false;
+    }
+    asked_.erase(asked_.begin(), std::next(it));
+    return true;
+}
+
 void ModelWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (applying_) return;
+    if (answersRequest(event->size())) {
+        // An overtaken request's answer may have sized the widget back: the model's size holds.
+        applyModel();
+        return;
+    }
     const QSize outer = event->size() + frameExtra();
     model_.resize(static_cast<int>(std::lround(PixelsToTwips(outer.width()))),
                   static_cast<int>(std::lround(PixelsToTwips(outer.height()))));

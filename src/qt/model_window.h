@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
+#include <deque>
 
 namespace zuk {
 
@@ -43,13 +45,16 @@ class ModelWindow : public QMainWindow {
     QSize ownFrame() const;
     bool noteFrame();
     void watchForFrame();
+    void noteAsked(QSize size);
+    bool answersRequest(QSize size);
 
     Window& model_;
     bool applying_ = false;
     bool centre_ = false;
     bool fixedSize_ = false;
-    bool framed_ = false;  // the window manager's frame has been seen
-    QSize appliedFrame_;   // the frame the last applied size allowed for
+    bool framed_ = false;      // the window manager's frame has been seen
+    QSize appliedFrame_;       // the frame the last applied size allowed for
+    std::deque<QSize> asked_;  // sizes asked of the window system, not answered yet
     QWidget* dropExcept_ = nullptr;
 };
 

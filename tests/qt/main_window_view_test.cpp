@@ -7,14 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSlider>
+#include <QWindow>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "player/main_window.h"
 #include "qt/main_window_view.h"
 #include "qt/offscreen_app.h"
 #include "qt/qt_platform.h"
+#include "qt/twips.h"
 
 namespace zuk {
 namespace {
@@ -51,6 +55,35 @@ TEST_F(MainView, ShowsTheGroupsWithTheirCaptionsOnceVisible) {
     ASSERT_NE(volume, nullptr);
     EXPECT_TRUE(volume->isVisible());
     if (const char* shot = std::getenv("ZUK_SHOT")) view.grab().save(shot);
+}
+
+// The window system answers each size the window asks for with a resize, in the order asked;
+// with two requests under way (a picture's size arriving while the window was being fitted),
+// the first answer comes after the second request. It must not size the model back: only a
+// size the window never asked for is the user's.
+TEST_F(MainView, AnOvertakenSizeRequestsAnswerLeavesTheModelAlone) {
+    model.setWidth(7000);
+    model.setHeight(5910);
+    model.show();
+    QApplication::processEvents();
+    const auto answer = [this](QSize size) {
+        QResizeEvent event(size, view.size());
+        QApplication::sendEvent(&view, &event);
+    };
+    model.setWidth(8000);
+    const QSize first = view.size();
+    model.setWidth(9000);
+    answer(first);
+    EXPECT_EQ(model.width(), 9000);
+    QApplication::processEvents();
+    EXPECT_EQ(model.width(), 9000);
+    // The model's size is the outer one, frame included.
+    const QMargins margins = view.windowHandle()->frameMargins();
+    const int frame = margins.left() + margins.right();
+    EXPECT_EQ(view.width(), TwipsToPixels(9000) - frame);
+
+    answer(QSize(500, 400));  // the user's
+    EXPECT_EQ(model.width(), std::lround(PixelsToTwips(500 + frame)));
 }
 
 TEST_F(MainView, WidgetsDriveTheModelsAndFollowThem) {
