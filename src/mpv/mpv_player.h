@@ -96,6 +96,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     bool fullScreen() const { return fullScreen_ != nullptr; }
     void enterFullScreen();
     void leaveFullScreen();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     MpvEngine engine_;
     VideoSurface* surface_ = nullptr;  // owned by picture_, the window container

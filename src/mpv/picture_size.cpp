@@ -1,5 +1,7 @@
 // The control's picture sizes, its layout and full screen.
+#include <QEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -84,11 +86,27 @@ void MpvPlayer::enterFullScreen() {
     layout->addWidget(picture_);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), fullScreen_);
     connect(escape, &QShortcut::activated, this, [this] { leaveFullScreen(); });
+    fullScreen_->installEventFilter(this);
     // The screen's size as well, for desktops without a window manager to apply the state.
     fullScreen_->setGeometry(screen()->geometry());
     fullScreen_->showFullScreen();
     picture_->show();
     if (surface_) surface_->requestActivate();
+}
+
+// The window manager closes the full-screen window (its close button, Alt+F4): the close goes
+// ahead, taking the native windows with it, and full screen then ends as by Escape, so that
+// the picture is not left in a hidden window.
+bool MpvPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fullScreen_ && event->type() == QEvent::Close) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, closed = QPointer<QWidget>(fullScreen_)] {
+                if (closed && fullScreen_ == closed) leaveFullScreen();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MpvPlayer::leaveFullScreen() {

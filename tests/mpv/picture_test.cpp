@@ -157,8 +157,9 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
 
 // Full screen moves the picture into a window of its own; leaving it by a picture size moves
 // the picture back, its native window kept. Closing the full-screen window (as the window
-// manager does when the user closes it) takes that native window with it: the render thread
-// lets go of it first, and draws into a new one once a picture size brings the picture back.
+// manager does when the user closes it) takes that native window with it and ends full
+// screen: the render thread lets go of the native window first, and draws into a new one once
+// the picture is back in the main window.
 TEST(Picture, FullScreenAndBackKeepsDrawing) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
@@ -172,11 +173,14 @@ TEST(Picture, FullScreenAndBackKeepsDrawing) {
         ASSERT_NE(full, nullptr) << way;
         EXPECT_TRUE(DrawsAt(QGuiApplication::primaryScreen()->geometry())) << way;
         if (close) {
-            // The close event that the window manager's close button sends.
+            // The close event that the window manager's close button sends: full screen ends
+            // as by Escape, once its native window went.
             full->windowHandle()->close();
-            ASSERT_EQ(full->windowHandle()->handle(), nullptr) << way;  // its native window went
+            ASSERT_EQ(full->windowHandle()->handle(), nullptr) << way;
+            EXPECT_TRUE(WaitFor([&] { return player->displaySize() == DisplaySize::Own; })) << way;
+        } else {
+            player->setDisplaySize(DisplaySize::Own);
         }
-        player->setDisplaySize(DisplaySize::Own);
         EXPECT_TRUE(DrawsAt(QRect(player->mapToGlobal(QPoint(0, 0)), QSize(320, 240)))) << way;
     }
 }
