@@ -16,6 +16,7 @@ using Texts = std::vector<std::string>;
 // the iterators, which must read the same.
 Texts Strings(const TextList& list) {
     Texts out;
+    // NOLINTNEXTLINE(modernize-loop-convert): operator[] is what is read here
     for (int i = 0; i < list.size(); ++i) out.emplace_back(list[i]);
     EXPECT_TRUE(std::ranges::equal(list, out));
     return out;
@@ -81,7 +82,7 @@ TEST(TextList, EditsReadAsTheSameEditsOnStrings) {
         ASSERT_EQ(Strings(list), model) << "step " << step;
         std::size_t live = 0;
         for (const std::string& s : model) live += s.size();
-        ASSERT_LE(list.bufferSize(), 2 * live + 64 * 1024 + 4096) << "step " << step;
+        ASSERT_LE(list.bufferSize(), 2 * live + std::size_t{64} * 1024 + 4096) << "step " << step;
     }
     EXPECT_GT(rebuilds, 10u);
 }

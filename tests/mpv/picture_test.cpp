@@ -121,7 +121,8 @@ TEST(Picture, TheMainWindowShowsTheVideoAtItsOwnAndDoubleSize) {
     for (const auto& [option, scale, name] :
          {std::tuple{&program.Main.Option1, 1, "own"}, {&program.Main.Option2, 2, "double"}}) {
         option->setValue(true);
-        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(player->width()) == 320 * scale; })) << name;
+        const int width = 320 * scale;  // a lambda may not capture a structured binding
+        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(player->width()) == width; })) << name;
         const QRect picture(player->mapToGlobal(QPoint(0, 0)), QSize(320 * scale, 240 * scale));
         EXPECT_TRUE(DrawsAt(picture, shots + "main_window_" + name + ".png")) << name;
     }
