@@ -26,7 +26,6 @@ FoldaSetWindowView::FoldaSetWindowView(FoldaSetWindow& model, QtWindowOps& windo
 
     auto* extensions = Place<QGroupBox>(client, model.Frame2, {120, 780, 4455, 1860});
     QLineEdit* text = PlaceTextBox(extensions, model.Text1, {240, 330, 1455, 300});
-    text->setAlignment(Qt::AlignLeft);
     // Enter adds the extension and goes no further.
     QObject::connect(text, &QLineEdit::returnPressed, text, [&model] { model.Text1.enter(); });
     Place<QPushButton>(extensions, model.Command1, {1815, 300, 1095, 345})->setAutoDefault(false);

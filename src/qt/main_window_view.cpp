@@ -29,7 +29,7 @@ void BuildPictureSize(QGroupBox* box, MainWindow& m) {
 
 void BuildPlayCount(QGroupBox* box, MainWindow& m) {
     Place<QRadioButton>(box, m.Option3, {60, 240, 1350, 240});
-    PlaceTextBox(box, m.Text1, {300, 495, 420, 240});
+    PlaceNumberBox(box, m.Text1, {300, 495, 420, 240});
     Place<QLabel>(box, m.Label1, {780, 495, 300, 240});
     Place<QRadioButton>(box, m.Option4, {60, 735, 1350, 240});
 }
@@ -58,7 +58,7 @@ void BuildListPlay(QGroupBox* box, MainWindow& m) {
     Place<QCheckBox>(box, m.Check1, {45, 90, 1095, 255});
     Place<QPushButton>(box, m.Command2, {1140, 60, 270, 285});
     Place<QPushButton>(box, m.Command4, {45, 390, 285, 270});
-    PlaceTextBox(box, m.Text2, {345, 390, 420, 270});
+    PlaceNumberBox(box, m.Text2, {345, 390, 420, 270});
     Place<QLabel>(box, m.Label4, {780, 390, 330, 270});
     Place<QPushButton>(box, m.Command5, {1125, 390, 285, 270});
     Place<QCheckBox>(box, m.Check2, {45, 660, 840, 225});

@@ -39,6 +39,11 @@ QSlider* PlaceSlider(QWidget* parent, Slider& model, TwipsRect r) {
 QLineEdit* PlaceTextBox(QWidget* parent, TextBox& model, TwipsRect r) {
     auto* e = Place<QLineEdit>(parent, model, r);
     e->setAcceptDrops(false);
+    return e;
+}
+
+QLineEdit* PlaceNumberBox(QWidget* parent, TextBox& model, TwipsRect r) {
+    QLineEdit* e = PlaceTextBox(parent, model, r);
     e->setAlignment(Qt::AlignRight);
     new SelectAllOnClick(e);
     return e;

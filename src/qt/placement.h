@@ -33,8 +33,11 @@ W* Place(QWidget* parent, Model& model, TwipsRect r) {
 // A horizontal slider with its ticks below.
 QSlider* PlaceSlider(QWidget* parent, Slider& model, TwipsRect r);
 
-// A text box that takes no drops of its own (drops on the window open files) and selects its
-// whole text when clicked.
+// A text box that takes no drops of its own (drops on the window open files).
 QLineEdit* PlaceTextBox(QWidget* parent, TextBox& model, TwipsRect r);
+
+// A number box: a text box aligned right that selects its whole text when clicked, so a click
+// and a typed number replace the old one. A text box for words keeps the click's cursor.
+QLineEdit* PlaceNumberBox(QWidget* parent, TextBox& model, TwipsRect r);
 
 }  // namespace zuk

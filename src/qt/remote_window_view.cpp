@@ -25,8 +25,8 @@ RemoteWindowView::RemoteWindowView(RemoteWindow& model, QtWindowOps& windowOps)
     Place<QCheckBox>(section, model.Check1, {120, 120, 2400, 270});
     Place<QPushButton>(section, model.Command2, {120, 420, 1215, 330});
     Place<QPushButton>(section, model.Command3, {1395, 420, 1215, 330});
-    PlaceTextBox(section, model.Text1, {120, 780, 1215, 285});
-    PlaceTextBox(section, model.Text2, {1395, 780, 1215, 285});
+    PlaceNumberBox(section, model.Text1, {120, 780, 1215, 285});
+    PlaceNumberBox(section, model.Text2, {1395, 780, 1215, 285});
     Place<QCheckBox>(section, model.Check2, {120, 1080, 1440, 270});
     Place<QPushButton>(section, model.Command4, {1620, 1050, 990, 300});
 }

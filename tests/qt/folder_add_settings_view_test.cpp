@@ -31,5 +31,26 @@ TEST(FoldaSetView, EnterInTheTextBoxGoesToTheModel) {
     if (const char* shot = std::getenv("ZUK_SHOT_FOLDASET")) view.grab().save(shot);
 }
 
+// A click in the extension box places the cursor where it lands, so one letter of an
+// extension can be mended; the number boxes of the other windows select their whole text.
+TEST(FoldaSetView, AClickInTheTextBoxPlacesTheCursor) {
+    QApplication& app = test::OffscreenApp();
+    FoldaSetWindow model;
+    QtWindowOps ops;
+    FoldaSetWindowView view(model, ops);
+    model.show();
+    app.processEvents();
+    auto* text = view.findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    model.Text1.setText("mpeg");
+    app.processEvents();
+    QPoint between{0, text->height() / 2};  // the first point that puts the cursor after "mp"
+    while (between.x() < text->width() && text->cursorPositionAt(between) != 2) ++between.rx();
+    QTest::mouseClick(text, Qt::LeftButton, {}, between);
+    app.processEvents();  // a select-all would be queued behind the click
+    EXPECT_FALSE(text->hasSelectedText()) << text->selectedText().toStdString();
+    EXPECT_EQ(text->cursorPosition(), 2);
+}
+
 }  // namespace
 }  // namespace zuk

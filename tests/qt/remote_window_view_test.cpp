@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +34,24 @@ TEST(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
     EXPECT_EQ(presses, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(clicks, 2);
     if (const char* shot = std::getenv("ZUK_SHOT_REMOTE")) view.grab().save(shot);
+}
+
+TEST(RemoteView, AClickInABoundSelectsItsWholeNumber) {
+    QApplication& app = test::OffscreenApp();
+    RemoteWindow model;
+    QtWindowOps ops;
+    RemoteWindowView view(model, ops);
+    model.show();
+    app.processEvents();
+    const QList<QLineEdit*> bounds = view.findChildren<QLineEdit*>();
+    ASSERT_EQ(bounds.size(), 2);
+    for (QLineEdit* bound : bounds) {
+        bound->setText("12.50");
+        QTest::mouseClick(bound, Qt::LeftButton, {},
+                          QPoint(bound->width() / 2, bound->height() / 2));
+        app.processEvents();  // the select-all runs after the click has placed the cursor
+        EXPECT_EQ(bound->selectedText(), "12.50");
+    }
 }
 
 }  // namespace
