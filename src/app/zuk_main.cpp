@@ -45,6 +45,7 @@ std::string CommandLineText(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zuk::SessionEnd::catchSignals();
     const std::string commandLine = CommandLineText(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

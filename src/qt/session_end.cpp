@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The pipe's write end: a signal handler can reach nothing but a global.
+// The pipe's ends: a signal handler can reach nothing but a global, and the signals are caught
+// before the object that reads them exists.
 int gWriteEnd = -1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+int gReadEnd = -1;   // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void OnSignal(int /*signal*/) {
     const int saved = errno;  // the interrupted code may be about to read it
@@ -31,7 +33,11 @@ void OnSignal(int /*signal*/) {
 
 SessionEnd::SessionEnd(std::function<void()> end, QObject* parent)
     : QObject(parent), end_(std::move(end)) {
-    watchSignals();
+    catchSignals();
+    if (gReadEnd >= 0) {
+        auto* notifier = new QSocketNotifier(gReadEnd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &SessionEnd::signalled);
+    }
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 #if QT_CONFIG(sessionmanager)
     connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { end_(); });
@@ -40,23 +46,22 @@ SessionEnd::SessionEnd(std::function<void()> end, QObject* parent)
 }
 
 SessionEnd::~SessionEnd() {
-    if (readEnd_ < 0) return;
+    if (gReadEnd < 0) return;
     for (const int s : kSignals) {
         struct sigaction current {};
         if (::sigaction(s, nullptr, &current) == 0 && current.sa_handler == OnSignal)
             ::signal(s, SIG_DFL);
     }
     ::close(std::exchange(gWriteEnd, -1));
-    ::close(readEnd_);
+    ::close(std::exchange(gReadEnd, -1));
 }
 
-void SessionEnd::watchSignals() {
+void SessionEnd::catchSignals() {
+    if (gReadEnd >= 0) return;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    readEnd_ = fds[0];
+    gReadEnd = fds[0];
     gWriteEnd = fds[1];
-    auto* notifier = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SessionEnd::signalled);
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -72,7 +77,7 @@ void SessionEnd::watchSignals() {
 
 void SessionEnd::signalled() {
     char bytes[64];
-    while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+    while (::read(gReadEnd, bytes, sizeof bytes) > 0) {
     }
     end_();
 }

@@ -13,17 +13,20 @@ namespace zuk {
 class SessionEnd : public QObject {
     Q_OBJECT
   public:
+    // Catches those signals from here on, before any object exists: one that comes while the
+    // program is still being built waits in the pipe and ends it once its event loop runs.
+    // Called first thing in main, since until then such a signal kills without saving.
+    static void catchSignals();
+
     explicit SessionEnd(std::function<void()> end, QObject* parent = nullptr);
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
 
   private:
-    void watchSignals();
     void signalled();
 
     std::function<void()> end_;
-    int readEnd_ = -1;
 };
 
 }  // namespace zuk

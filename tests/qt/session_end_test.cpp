@@ -46,5 +46,19 @@ TEST(SessionEnd, SignalsAskForTheEndFromTheEventLoop) {
     std::signal(SIGHUP, SIG_DFL);
 }
 
+// A kill while the program is still being built waits until the event loop runs, then ends
+// the program as one that comes later does.
+TEST(SessionEnd, ASignalBeforeTheObjectExistsEndsOnceTheLoopRuns) {
+    test::OffscreenApp();
+    std::signal(SIGTERM, SIG_DFL);
+    SessionEnd::catchSignals();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    int ends = 0;
+    SessionEnd end([&ends] { ++ends; });
+    EXPECT_EQ(ends, 0);
+    ProcessEventsUntilAbove(ends, 0);
+    EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace zuk
