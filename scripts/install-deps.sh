@@ -17,6 +17,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
+  # the display that holds a client's connection in the early-kill test
+  python3
   # locale data: the tests read and write numbers under a decimal-comma locale too
   locales
   # a window manager, so that the end-to-end tests see the windows framed as on a desktop
