@@ -132,6 +132,17 @@ TEST_P(Contract, PauseAndPlayReportAtOnce) {
     EXPECT_EQ(control.playState(), PlayState::Playing);
 }
 
+// A pause while the file opens: it opens paused, and plays when told to.
+TEST_P(Contract, APauseWhileOpeningOpensPaused) {
+    control.setFileName(tone);
+    control.pause();
+    ASSERT_TRUE(WaitForOpenOrFail(*subject));
+    EXPECT_EQ(control.playState(), PlayState::Paused);
+    EXPECT_EQ(events(), (Events{"open 0>5", "open 5>6", "ready 4", "play 6>1"}));
+    control.play();
+    EXPECT_EQ(control.playState(), PlayState::Playing);
+}
+
 // Stopped at once, at position 0; the jump back is reported as a position change later.
 TEST_P(Contract, StopReportsStoppedAtOnceThenTheJumpBack) {
     playTone();

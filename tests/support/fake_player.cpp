@@ -53,6 +53,7 @@ void FakePlayer::setFileName(const std::string& path) {
     held = false;
     jumpedBack_ = false;
     opening_ = true;
+    opensPaused_ = false;
     changeOpenState(kOpenOpening);
 }
 void FakePlayer::setCurrentPosition(double seconds) {
@@ -91,6 +92,7 @@ void FakePlayer::setShowClipInfo(bool on) {
 void FakePlayer::play() {
     record("play");
     held = false;
+    opensPaused_ = false;
     if (opening_) return;
     if (state == PlayState::Closed) {
         // The control opens its file again.
@@ -105,7 +107,8 @@ void FakePlayer::play() {
 void FakePlayer::pause() {
     record("pause");
     held = false;
-    if (state == PlayState::Playing) changePlayState(PlayState::Paused);
+    if (opening_) opensPaused_ = true;
+    if (!opening_ && state == PlayState::Playing) changePlayState(PlayState::Paused);
 }
 void FakePlayer::stop() {
     record("stop");
@@ -183,7 +186,7 @@ void FakePlayer::finishOpening() {
     }
     changeOpenState(kOpenOpen);
     if (sink) sink->readyStateChange(kReadyStateComplete);
-    changePlayState(PlayState::Playing);
+    changePlayState(opensPaused_ ? PlayState::Paused : PlayState::Playing);
 }
 
 void FakePlayer::changeOpenState(int newState) {
@@ -199,6 +202,7 @@ void FakePlayer::changePlayState(int newState) {
 }
 
 void FakePlayer::raisePlayState(int newState) {
+    opening_ = false;  // the control reports the state of a file only once it has opened it
     const int old = state;
     state = newState;
     if (sink) sink->playStateChange(old, newState);

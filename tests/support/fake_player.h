@@ -12,8 +12,9 @@ namespace zuk::test {
 // a test set what it reports (position, duration, state) and raise its events. Its own events
 // follow the libmpv control (tests/mpv/player_control_contract_test.cpp holds both to the same
 // contract): writing a file name reports "opening" at once, play, pause and stop report their
-// play state at once, and what the real control does later, by itself (finish opening, end a
-// play, report the jump back of a stop), happens on advance().
+// play state at once (a pause while a file opens makes it open paused), and what the real control
+// does later, by itself (finish opening, end a play, report the jump back of a stop), happens on
+// advance().
 class FakePlayer : public PlayerControl {
   public:
     // Every call, as "name" or "name value", in order.
@@ -95,9 +96,10 @@ class FakePlayer : public PlayerControl {
     void changePlayState(int newState);
     void finishOpening();
 
-    bool opening_ = false;     // a file name was written and has not opened or failed yet
-    int openState_ = 0;        // 0 closed, 5 opening, 6 open
-    bool jumpedBack_ = false;  // a stop moved the position to 0 and has not reported it
+    bool opening_ = false;      // a file name was written and has not opened or failed yet
+    bool opensPaused_ = false;  // paused while opening: it opens paused
+    int openState_ = 0;         // 0 closed, 5 opening, 6 open
+    bool jumpedBack_ = false;   // a stop moved the position to 0 and has not reported it
     double jumpOrigin_ = 0;
 };
 
