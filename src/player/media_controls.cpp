@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/files.h"
+#include "platform/local_path.h"
+#include "platform/stream_url.h"
 #include "playback/open_commands.h"
 #include "playback/open_media.h"
 #include "playback/play_sequencing.h"
@@ -36,9 +40,9 @@ MediaControls::MediaControls(Program& p) : p_(p) {
 void MediaControls::watch() {
     MainWindow& m = p_.Main;
     const auto changed = [this] { changed_.notify(); };
-    for (Control* c :
-         std::initializer_list<Control*>{&m.Slider1, &m.Slider3, &m.Check1, &m.Check2, &m.Text2,
-                                         &m.Label4, &m.Command4, &m.Command5})
+    for (Control* c : std::initializer_list<Control*>{&m.Slider1, &m.Slider3, &m.Check1, &m.Check2,
+                                                      &m.Check4, &m.Check5, &m.Option4, &m.Text2,
+                                                      &m.Label4, &m.Command4, &m.Command5})
         watching_.push_back(c->observe(changed));
     watching_.push_back(
         p_.List.List1.observeChanges([changed](const ListBox::Change&) { changed(); }));
@@ -79,7 +83,19 @@ double MediaControls::maximumRate() const {
 
 double MediaControls::volume() const {
     const Slider& s = p_.Main.Slider3;
+    if (!p_.Main.Check4.ticked()) return 0;
     return static_cast<double>(s.value() - s.range().min) / (s.range().max - s.range().min);
+}
+
+LoopStatus MediaControls::loopStatus() const {
+    const MainWindow& m = p_.Main;
+    if (m.Option4.value()) return LoopStatus::Track;
+    return m.Check1.ticked() && m.Check2.ticked() ? LoopStatus::Playlist : LoopStatus::None;
+}
+
+// Random order is list play's: without list play no entry follows another.
+bool MediaControls::shuffle() const {
+    return p_.Main.Check1.ticked() && p_.Main.Check5.ticked();
 }
 
 bool MediaControls::canGoNext() const {
@@ -130,24 +146,44 @@ void MediaControls::pause() {
     p_.List.Command6.click();
 }
 
-void MediaControls::playPause() {
+bool MediaControls::playPause() {
+    if (!canPlay()) return false;
     if (status() == PlaybackStatus::Playing) {
         pause();
     } else {
         play();
     }
+    return true;
 }
 
+// The list window's stop button acts on a playing medium only; the media keys' stop ends a
+// pause as well.
 void MediaControls::stop() {
-    p_.List.Command7.click();
+    if (status() != PlaybackStatus::Stopped) p_.platform.player.stop();
 }
 
 void MediaControls::next() {
-    if (canGoNext()) p_.Main.Command5.click();
+    if (!canGoNext()) return;
+    const bool paused = status() == PlaybackStatus::Paused;
+    p_.Main.Command5.click();
+    if (paused) openDeferredEntryPaused();
 }
 
 void MediaControls::previous() {
-    if (canGoPrevious()) p_.Main.Command4.click();
+    if (!canGoPrevious()) return;
+    const bool paused = status() == PlaybackStatus::Paused;
+    p_.Main.Command4.click();
+    if (paused) openDeferredEntryPaused();
+}
+
+// The buttons leave the start of their entry to the deferred start (Timer2), which plays it.
+// Run now, the start is still opening the entry when the pause comes, so the player opens it
+// paused and never plays a moment of it.
+void MediaControls::openDeferredEntryPaused() {
+    Timer& deferredStart = p_.Main.Timer2;
+    if (!deferredStart.enabled()) return;
+    deferredStart.tick();
+    p_.platform.player.pause();
 }
 
 void MediaControls::seekBy(std::int64_t offsetUs) {
@@ -173,14 +209,42 @@ void MediaControls::setRate(double rate) {
 
 void MediaControls::setVolume(double volume) {
     if (std::isnan(volume)) return;
-    Slider& s = p_.Main.Slider3;
+    MainWindow& m = p_.Main;
+    Slider& s = m.Slider3;
+    // Moving the slider turns the sound on: silent already, it stays as it is.
+    if (volume <= 0 && !m.Check4.ticked()) return;
     const double span = s.range().max - s.range().min;
     s.setValue(s.range().min +
                static_cast<std::int32_t>(std::lround(std::clamp(volume, 0.0, 1.0) * span)));
+    if (volume <= 0) m.Check4.setValue(0);
 }
 
-void MediaControls::open(const std::string& path) {
-    CommandOpen(p_, path);
+void MediaControls::setLoopStatus(LoopStatus status) {
+    MainWindow& m = p_.Main;
+    if (status == LoopStatus::Track) {
+        m.Option4.setValue(true);
+        return;
+    }
+    m.Option3.setValue(true);
+    if (status == LoopStatus::Playlist) m.Check1.setValue(1);
+    m.Check2.setValue(status == LoopStatus::Playlist ? 1 : 0);
+}
+
+void MediaControls::setShuffle(bool on) {
+    if (on) p_.Main.Check1.setValue(1);
+    p_.Main.Check5.setValue(on ? 1 : 0);
+}
+
+UriOpening MediaControls::openUri(const std::string& uri) {
+    if (IsStreamUrl(uri)) {
+        CommandOpen(p_, uri);
+        return UriOpening::Opened;
+    }
+    const std::optional<std::string> local = FileUrlPath(uri);
+    if (!local) return UriOpening::NotPlayable;
+    if (!FileExists(*local)) return UriOpening::NoSuchFile;
+    CommandOpen(p_, *local);
+    return UriOpening::Opened;
 }
 
 void MediaControls::raise() {

@@ -15,6 +15,13 @@ class Program;
 
 enum class PlaybackStatus { Playing, Paused, Stopped };
 
+// How the player repeats: not at all, the one medium endlessly (the play count's endless
+// option), or the list (list play with list repeat).
+enum class LoopStatus { None, Track, Playlist };
+
+// What came of a request to open a URI.
+enum class UriOpening { Opened, NotPlayable, NoSuchFile };
+
 // The medium the player holds, as the desktop's media controls show it.
 struct Track {
     int number = 0;    // counts the media opened since start-up; 0: nothing open
@@ -37,8 +44,11 @@ class MediaControls {
 
     PlaybackStatus status() const;
     std::int64_t positionUs() const;
-    double rate() const;    // the speed slider's factor
-    double volume() const;  // the volume slider's place, 0 (its lowest) to 1 (full)
+    double rate() const;  // the speed slider's factor
+    // The volume slider's place, 0 (its lowest) to 1 (full); 0 while the sound is off.
+    double volume() const;
+    LoopStatus loopStatus() const;
+    bool shuffle() const;  // list play in random order
     double minimumRate() const;
     double maximumRate() const;
     bool canGoNext() const;
@@ -51,8 +61,12 @@ class MediaControls {
 
     void play();
     void pause();
-    void playPause();
+    // False, doing nothing, when there is nothing to play: no medium open and an empty list.
+    bool playPause();
+    // Stops a playing or a paused medium, as the player control's own stop button does.
     void stop();
+    // The list-play buttons. A paused player stays paused: the entry they lead to opens at once,
+    // paused, instead of starting after the usual moment.
     void next();
     void previous();
     // Relative to the position; back past the start goes to 0, on past the end to the next
@@ -62,10 +76,21 @@ class MediaControls {
     void setPosition(std::int64_t positionUs);
     // Through the speed slider (in tenths, within its range); 0 or less pauses.
     void setRate(double rate);
-    // Through the volume slider; values outside 0..1 are taken as the nearest end.
+    // Through the volume slider; values above 1 are taken as 1. 0 or less is silence: the
+    // slider goes to its lowest and the sound off (the lowest place alone is still heard).
     void setVolume(double volume);
-    // What the command line opens: a media file or stream, or a list file.
-    void open(const std::string& path);
+    // Through the play count's options, list play and list repeat: Track selects endless play,
+    // Playlist turns list play and list repeat on (and the play count back to its number),
+    // None the play count back to its number and list repeat off.
+    void setLoopStatus(LoopStatus status);
+    // On turns list play and random order on; off turns random order off.
+    void setShuffle(bool on);
+    // Opens what a URI names as the command line opens a path (a list file fills the list):
+    // a file URL of this machine ("file:///...", "file://localhost/...") its local file, a URL
+    // of one of the player's stream schemes its stream. Anything else, a URL of another scheme
+    // or host, a bare path or a file that is not there, is refused and changes nothing: the
+    // list and what plays stay as they were.
+    UriOpening openUri(const std::string& uri);
     // Shows the main window, back from minimised.
     void raise();
     // The shutdown of the File menu's end command, saving as always.
@@ -82,6 +107,7 @@ class MediaControls {
 
   private:
     void watch();
+    void openDeferredEntryPaused();
 
     Program& p_;
     Track track_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "assoc/desktop_data.h"
@@ -36,28 +37,38 @@ struct Desktop : ::testing::Test {
     }
 };
 
-TEST_F(Desktop, VolumeIsThePlaceOfTheVolumeSliderAndMovesIt) {
+TEST_F(Desktop, VolumeIsThePlaceOfTheVolumeSliderAndNoneIsSilence) {
     start();
     struct Case {
         double volume;
         int slider;
         const char* shown;
+        bool sound;
         double readBack;
     } cases[] = {
-        {1.0, 0, "100%", 1.0},      {0.0, -2500, "0%", 0.0},  {0.5, -1250, "50%", 0.5},
-        {0.37, -1575, "37%", 0.37}, {-0.5, -2500, "0%", 0.0}, {1.5, 0, "100%", 1.0},
-        {0.0001, -2500, "0%", 0.0}, {NAN, -2500, "0%", 0.0},  // NaN changes nothing
+        {1.0, 0, "100%", true, 1.0},      {0.5, -1250, "50%", true, 0.5},
+        {0.37, -1575, "37%", true, 0.37}, {1.5, 0, "100%", true, 1.0},
+        {0.0001, -2500, "0%", true, 0.0},  // the slider's lowest place, still heard
+        {0.0, -2500, "0%", false, 0.0},   {-0.5, -2500, "0%", false, 0.0},
+        {NAN, -500, "80%", true, 0.8},  // changes nothing
     };
     for (const Case& c : cases) {
-        f.main().Check4.setValue(0);  // sound off: moving the volume turns it on, as a drag does
+        f.main().Slider3.setValue(-500);  // the user's drag, which turns the sound on
         controls->setVolume(c.volume);
         EXPECT_EQ(f.main().Slider3.value(), c.slider) << c.volume;
         EXPECT_EQ(f.main().Label7.caption(), c.shown) << c.volume;
         EXPECT_EQ(f.player.volume, c.slider) << c.volume;
+        EXPECT_EQ(f.main().Check4.ticked(), c.sound) << c.volume;
+        EXPECT_EQ(f.player.mute, !c.sound) << c.volume;
         EXPECT_DOUBLE_EQ(controls->volume(), c.readBack) << c.volume;
     }
-    EXPECT_EQ(f.main().Check4.value(), 0);  // the last case moved nothing
-    controls->setVolume(0.8);
+    // The sound turned off in the window reads as silence; silence again moves nothing, and a
+    // volume turns the sound back on, as a drag does.
+    f.main().Check4.setValue(0);
+    EXPECT_EQ(controls->volume(), 0);
+    controls->setVolume(0);
+    EXPECT_EQ(f.main().Slider3.value(), -500);
+    controls->setVolume(0.6);
     EXPECT_EQ(f.main().Check4.value(), 1);
     EXPECT_FALSE(f.player.mute);
 }
@@ -106,8 +117,6 @@ TEST_F(Desktop, TransportIsTheListWindowsTransportBar) {
     f.player.position = 7;
     controls->playPause();
     EXPECT_EQ(controls->status(), PlaybackStatus::Paused);
-    controls->stop();  // like the stop button: a paused file is not stopped
-    EXPECT_EQ(controls->status(), PlaybackStatus::Paused);
     controls->playPause();  // resumes, without opening the file again
     EXPECT_EQ(controls->status(), PlaybackStatus::Playing);
     EXPECT_EQ(f.player.position, 7);
@@ -116,6 +125,30 @@ TEST_F(Desktop, TransportIsTheListWindowsTransportBar) {
     controls->stop();
     EXPECT_EQ(controls->status(), PlaybackStatus::Stopped);
     EXPECT_EQ(f.player.calls("setFileName").size(), 1u);
+    EXPECT_EQ(f.player.calls("stop").size(), 1u);
+    controls->stop();  // stopped already: nothing changes
+    EXPECT_EQ(f.player.calls("stop").size(), 1u);
+
+    // Stop ends a pause too, unlike the list window's stop button.
+    controls->play();
+    controls->pause();
+    f.list().Command7.click();
+    EXPECT_EQ(controls->status(), PlaybackStatus::Paused);
+    controls->stop();
+    EXPECT_EQ(controls->status(), PlaybackStatus::Stopped);
+    EXPECT_EQ(f.player.position, 0);
+}
+
+TEST_F(Desktop, PlayPauseWithNothingToPlayFails) {
+    start({});
+    EXPECT_FALSE(controls->canPlay());
+    EXPECT_FALSE(controls->playPause());
+    EXPECT_TRUE(f.player.calls("setFileName").empty());
+    EXPECT_TRUE(f.player.calls("play").empty());
+    f.list().List1.add(f.dir.write("a.avi", "media"));
+    f.list().List1.setCurrentIndex(0);
+    EXPECT_TRUE(controls->playPause());
+    EXPECT_EQ(f.player.file, f.dir.file("a.avi"));
 }
 
 TEST_F(Desktop, NextAndPreviousAreTheListPlayButtons) {
@@ -175,6 +208,87 @@ TEST_F(Desktop, NextStartsTheFollowingEntryAfterTheDeferredStart) {
     f.clock.advance(2000);
     EXPECT_EQ(f.main().Text2.text(), "1");
     EXPECT_EQ(f.player.file, "/m/a.avi");
+}
+
+// A paused player stays paused: the entry opens at once and paused, and nothing of it plays.
+TEST_F(Desktop, NextAndPreviousKeepAPausedPlayerPaused) {
+    for (const char* name : {"a.avi", "b.avi", "c.avi"}) f.dir.write(name, "media");
+    start({f.dir.file("a.avi"), f.dir.file("b.avi"), f.dir.file("c.avi")});
+    f.main().Check1.setValue(1);
+    f.list().List1.setCurrentIndex(0);
+    controls->play();
+    f.player.advance();
+    controls->pause();
+    struct Step {
+        void (MediaControls::*go)();
+        const char* position;
+        const char* file;
+    } steps[] = {
+        {&MediaControls::next, "2", "b.avi"},
+        {&MediaControls::next, "3", "c.avi"},
+        {&MediaControls::previous, "2", "b.avi"},
+    };
+    for (const Step& step : steps) {
+        f.player.log.clear();
+        (controls.get()->*step.go)();
+        EXPECT_EQ(f.main().Text2.text(), step.position);
+        EXPECT_EQ(f.player.file, f.dir.file(step.file));
+        while (f.player.advance()) {
+        }
+        EXPECT_EQ(controls->status(), PlaybackStatus::Paused) << step.file;
+        EXPECT_TRUE(f.player.calls("play").empty()) << step.file;
+        EXPECT_FALSE(f.main().Timer2.enabled());
+    }
+    // Playing, the entry starts after the deferred start, and plays.
+    controls->play();
+    controls->next();
+    EXPECT_EQ(f.player.file, f.dir.file("b.avi"));
+    f.clock.advance(1000);
+    f.player.advance();
+    EXPECT_EQ(f.player.file, f.dir.file("c.avi"));
+    EXPECT_EQ(controls->status(), PlaybackStatus::Playing);
+}
+
+TEST_F(Desktop, LoopStatusAndShuffleAreThePlayCountListRepeatAndRandomOrder) {
+    start();
+    MainWindow& m = f.main();
+    struct Case {
+        LoopStatus set;
+        bool endless;
+        int listPlay;
+        int repeat;
+    } cases[] = {
+        {LoopStatus::Track, true, 0, 1},     {LoopStatus::None, false, 0, 0},
+        {LoopStatus::Playlist, false, 1, 1}, {LoopStatus::Track, true, 1, 1},
+        {LoopStatus::Playlist, false, 1, 1}, {LoopStatus::None, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        controls->setLoopStatus(c.set);
+        EXPECT_EQ(m.Option4.value(), c.endless) << static_cast<int>(c.set);
+        EXPECT_EQ(m.Option3.value(), !c.endless) << static_cast<int>(c.set);
+        EXPECT_EQ(f.player.playCount, c.endless ? 0 : 1) << static_cast<int>(c.set);
+        EXPECT_EQ(m.Check1.value(), c.listPlay) << static_cast<int>(c.set);
+        EXPECT_EQ(m.Check2.value(), c.repeat) << static_cast<int>(c.set);
+        EXPECT_EQ(controls->loopStatus(), c.set);
+    }
+    // Read from the window's own controls: list repeat without list play repeats nothing.
+    m.Check1.setValue(0);
+    m.Check2.setValue(1);
+    EXPECT_EQ(controls->loopStatus(), LoopStatus::None);
+    m.Option4.setValue(true);
+    EXPECT_EQ(controls->loopStatus(), LoopStatus::Track);
+
+    m.Check5.setValue(1);
+    EXPECT_FALSE(controls->shuffle());  // random order is list play's
+    m.Check5.setValue(0);
+    controls->setShuffle(true);
+    EXPECT_EQ(m.Check1.value(), 1);
+    EXPECT_EQ(m.Check5.value(), 1);
+    EXPECT_TRUE(controls->shuffle());
+    controls->setShuffle(false);
+    EXPECT_EQ(m.Check1.value(), 1);
+    EXPECT_EQ(m.Check5.value(), 0);
+    EXPECT_FALSE(controls->shuffle());
 }
 
 TEST_F(Desktop, SeeksThroughThePlayersPosition) {
@@ -263,9 +377,14 @@ TEST_F(Desktop, ObserversHearOfChangesAndOfJumps) {
     changes = 0;
     f.main().Slider1.setValue(15);
     EXPECT_GT(changes, 0);
-    changes = 0;
-    f.main().Check2.setValue(0);
-    EXPECT_GT(changes, 0);
+    for (const auto& userChange : std::initializer_list<std::function<void()>>{
+             [&] { f.main().Check2.setValue(0); }, [&] { f.main().Check5.setValue(1); },
+             [&] { f.main().Option4.setValue(true); }, [&] { f.main().Option3.setValue(true); },
+             [&] { f.main().Check4.setValue(0); }}) {
+        changes = 0;
+        userChange();
+        EXPECT_GT(changes, 0);
+    }
     changes = 0;
     playFirst();
     EXPECT_GT(changes, 0);
@@ -292,11 +411,58 @@ TEST_F(Desktop, QuitIsTheShutdownAndRaiseShowsTheMainWindow) {
     EXPECT_EQ(f.dir.read("zuk.zul"), "/m/a.avi\r\n/m/b.avi\r\n/m/c.avi\r\n");
 }
 
-TEST_F(Desktop, OpenIsTheCommandLinesOpen) {
+TEST_F(Desktop, AUriOfThisMachineOrOfAStreamOpensAsTheCommandLineOpens) {
+    const std::string song = f.dir.write("曲 1.wav", "media");
+    const std::string list = f.dir.write("songs.m3u", song + "\r\n/m/b.avi\r\n");
+    struct Case {
+        std::string uri;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"file://" + f.dir.path() + "%E6%9B%B2%201.wav", {song}},
+        {"file://localhost" + f.dir.path() + "%E6%9B%B2%201.wav", {song}},
+        {"FILE://LocalHost" + list, {song, "/m/b.avi"}},
+        {"http://host/live", {"http://host/live"}},
+        {"MMSH://host/a.asf", {"MMSH://host/a.asf"}},
+    };
     start();
-    controls->open("/m/new.avi");
-    EXPECT_EQ(f.list().List1.texts(), (std::vector<std::string>{"/m/new.avi"}));
-    EXPECT_EQ(f.player.file, "/m/new.avi");
+    for (const Case& c : cases) {
+        EXPECT_EQ(controls->openUri(c.uri), UriOpening::Opened) << c.uri;
+        EXPECT_EQ(f.list().List1.texts(), c.entries) << c.uri;
+        EXPECT_NE(f.player.file, "") << c.uri;
+    }
+}
+
+// What the player cannot play is refused before anything changes: the list stays, and the
+// medium that plays goes on playing.
+TEST_F(Desktop, AUriThePlayerCannotPlayChangesNothing) {
+    f.dir.write("folder/x.wav", "media");
+    struct Case {
+        std::string uri;
+        UriOpening result;
+    } cases[] = {
+        {"spotify:track:4uLU6hMCjMI75M1A2tKUQC", UriOpening::NotPlayable},
+        {"ftp://host/a.mp3", UriOpening::NotPlayable},
+        {"smb://host/share/a.mp3", UriOpening::NotPlayable},
+        {"sftp://host/a.mp3", UriOpening::NotPlayable},
+        {"file://otherhost/m/a.avi", UriOpening::NotPlayable},
+        {"/m/a.avi", UriOpening::NotPlayable},  // a path, no URI
+        {"", UriOpening::NotPlayable},
+        {"edl://a.mp3", UriOpening::NotPlayable},
+        {"file:///m/missing.avi", UriOpening::NoSuchFile},
+        {"file://" + f.dir.file("folder"), UriOpening::NoSuchFile},
+    };
+    start();
+    playFirst();
+    const auto calls = f.player.log.size();
+    for (const Case& c : cases) {
+        EXPECT_EQ(controls->openUri(c.uri), c.result) << c.uri;
+        EXPECT_EQ(f.list().List1.texts(),
+                  (std::vector<std::string>{"/m/a.avi", "/m/b.avi", "/m/c.avi"}))
+            << c.uri;
+        EXPECT_EQ(f.player.log.size(), calls) << c.uri;
+    }
+    EXPECT_EQ(f.player.file, "/m/a.avi");
+    EXPECT_EQ(controls->status(), PlaybackStatus::Playing);
 }
 
 TEST(DesktopEntryMimeTypes, TheMimeTypeListInOrder) {
