@@ -40,6 +40,11 @@ constexpr const char* kPropNames[] = {
     "demuxer-cache-duration",
     "cache-buffering-state",
     "vo-configured",
+    "path",
+    "track-list/count",
+    "metadata/by-key/title",
+    "metadata/by-key/artist",
+    "metadata/by-key/album",
     "mpv-version",
     "ffmpeg-version",
 };

@@ -42,6 +42,11 @@ enum class Prop {
     CacheDuration,
     CacheState,
     VoConfigured,  // a video output exists
+    Path,          // the file or stream being played, as the engine was given it
+    TrackCount,    // tracks of every kind, cover pictures included
+    TitleTag,      // the medium's own tags, any letter case of their keys
+    ArtistTag,
+    AlbumTag,
     MpvVersion,
     FfmpegVersion,
 };

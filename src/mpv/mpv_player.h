@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "mpv/cover_art.h"
 #include "mpv/mpv_engine.h"
 #include "platform/player_control.h"
 
@@ -53,6 +54,10 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void aboutBox() override;
     void setSection(const std::optional<Section>& section) override;
     bool heldAtSectionEnd() const override;
+    // The medium's tags and cover art (cover_art.cpp).
+    MediaTags tags() const override;
+    void writeCoverArt(const std::string& imagePath,
+                       std::function<void(bool written)> done) override;
 
     double top() const override;
     void setTop(double twips) override;
@@ -135,6 +140,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     bool showClip_ = false;
     int videoWidth_ = 0;  // pixels; 0 for sound only
     int videoHeight_ = 0;
+
+    CoverArtJobs coverArt_;  // first to go: it waits for its job to end
 };
 
 }  // namespace zuk

@@ -117,6 +117,7 @@ TEST_P(Contract, OpeningReportsAtOnceAndPlaysWhenOpen) {
     control.setFileName(tone);
     EXPECT_EQ(events(), Events{"open 0>5"});
     EXPECT_EQ(control.playState(), PlayState::Closed);
+    EXPECT_EQ(control.duration(), 0);
     ASSERT_TRUE(waitForState(PlayState::Playing));
     EXPECT_EQ(events(), (Events{"open 0>5", "open 5>6", "ready 4", "play 6>2"}));
     EXPECT_EQ(control.fileName(), tone);
@@ -183,6 +184,7 @@ TEST_P(Contract, AFileThatDoesNotOpenCloses) {
 TEST_P(Contract, AFileThatDoesNotOpenAfterAPlayReportsClosed) {
     playTone();
     control.setFileName(media.folder() + "/missing.wav");
+    EXPECT_EQ(control.duration(), 0);  // the last file's is gone
     ASSERT_TRUE(waitForState(PlayState::Closed));
     EXPECT_EQ(events(), (Events{"open 6>5", "open 5>0", "play 2>6"}));
 }

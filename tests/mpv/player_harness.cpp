@@ -91,6 +91,15 @@ std::string Media::tone(int seconds) {
                 "-f lavfi -i sine=frequency=440:duration=" + n + " -ac 2 -c:a pcm_s16le");
 }
 
+std::string Media::song(int seconds) {
+    const std::string n = std::to_string(seconds);
+    return make("song" + n + ".mp3",
+                "-f lavfi -i sine=frequency=440:duration=" + n +
+                    " -f lavfi -i color=c=red:size=64x48:duration=1 -map 0:a -map 1:v"
+                    " -frames:v 1 -c:a libmp3lame -c:v mjpeg -id3v2_version 3"
+                    " -metadata title=夜の曲 -metadata artist=歌手 -metadata album=Album");
+}
+
 Harness::Harness(const EngineOptions& options) {
     EnsureApplication();
     player = std::make_unique<MpvPlayer>(nullptr, PictureOutput::None, options);

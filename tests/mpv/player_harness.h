@@ -38,6 +38,9 @@ class Media {
     std::string anamorphic(int seconds = 1);
     // A stereo tone at 1/8 of full scale, no picture.
     std::string tone(int seconds = 1);
+    // An MP3 tone with ID3 version 2 tags only (title "夜の曲", artist "歌手", album "Album")
+    // and a 64x48 red cover picture in the tag.
+    std::string song(int seconds = 1);
     // Writes a file in the media folder; gives its path.
     std::string write(const std::string& name, const std::string& bytes) {
         return dir_.write(name, bytes);

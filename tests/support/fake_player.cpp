@@ -130,6 +130,19 @@ void FakePlayer::setSection(const std::optional<Section>& s) {
     record(call.str());
     section = s;
 }
+MediaTags FakePlayer::tags() const {
+    return openState_ == kOpenOpen ? mediaTags : MediaTags{};
+}
+void FakePlayer::writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) {
+    record(Call("writeCoverArt", imagePath));
+    coverArtRequests.emplace_back(imagePath, std::move(done));
+}
+void FakePlayer::answerCoverArt() {
+    const auto requests = std::exchange(coverArtRequests, {});
+    for (const auto& [path, done] : requests)
+        done(!coverArt.empty() &&
+             WriteFileAtomically(path, coverArt, LinkRule::Replace, Durability::NoSync));
+}
 void FakePlayer::showDialog(int which) {
     record(Call("showDialog", which));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/player_control.h"
@@ -37,7 +39,11 @@ class FakePlayer : public PlayerControl {
     double heightTwips = 3795;
     bool shown = false;
     std::optional<Section> section;
-    bool held = false;  // holds at the end of its Hold section
+    bool held = false;     // holds at the end of its Hold section
+    MediaTags mediaTags;   // what the engine read of the file's tags
+    std::string coverArt;  // the bytes of the file's cover art; none when empty
+    // Cover art requests not answered yet: the image path and what to tell.
+    std::vector<std::pair<std::string, std::function<void(bool)>>> coverArtRequests;
 
     PlayerEvents* sink = nullptr;
 
@@ -46,7 +52,8 @@ class FakePlayer : public PlayerControl {
     void setFileName(const std::string& path) override;
     double currentPosition() const override { return position; }
     void setCurrentPosition(double seconds) override;
-    double duration() const override { return length; }
+    // Nothing is known of a file while it opens.
+    double duration() const override { return opening_ ? 0 : length; }
     void setRate(double r) override;
     void setPlayCount(int count) override;
     int displaySize() const override { return size; }
@@ -72,6 +79,11 @@ class FakePlayer : public PlayerControl {
     // Logged only when it changes: the section timer gives it every 10 ms.
     void setSection(const std::optional<Section>& s) override;
     bool heldAtSectionEnd() const override { return held; }
+    MediaTags tags() const override;
+    // Kept until answerCoverArt(), as the control answers later.
+    void writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) override;
+    // Writes coverArt for every request (when there is any) and tells each.
+    void answerCoverArt();
 
     // One step of what the control does by itself once the program waits: finishes an open
     // (a regular file opens; an ".asx" file opens when one of its refs does), reports the
