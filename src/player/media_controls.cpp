@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/local_path.h"
@@ -10,6 +12,7 @@
 #include "playback/open_commands.h"
 #include "playback/open_media.h"
 #include "playback/play_sequencing.h"
+#include "player/cover_art_files.h"
 #include "player/program.h"
 
 namespace zuk {
@@ -32,7 +35,12 @@ std::string LastPart(const std::string& path) {
 }  // namespace
 
 MediaControls::MediaControls(Program& p) : p_(p) {
+    RemoveCoverArtOfEndedRuns();
     watch();
+}
+
+MediaControls::~MediaControls() {
+    endTrack();
 }
 
 // The controls the getters read, and the player's events. Views observe the same controls;
@@ -47,6 +55,13 @@ void MediaControls::watch() {
     watching_.push_back(
         p_.List.List1.observeChanges([changed](const ListBox::Change&) { changed(); }));
     watching_.push_back(p_.observePlayerEvents([this](PlayerEvent e) {
+        // Ready: a medium has opened (the play state may still be the last one's). Closed: it
+        // did not open, or has been closed.
+        if (e == PlayerEvent::ReadyState) {
+            startTrack();
+        } else if (p_.platform.player.playState() == PlayState::Closed) {
+            endTrack();
+        }
         if (e == PlayerEvent::PositionJump) jumped_.notify(positionUs());
         changed_.notify();
     }));
@@ -115,27 +130,64 @@ bool MediaControls::canPause() const {
 }
 
 bool MediaControls::canSeek() const {
-    return canPause() && p_.platform.player.duration() > 0;
+    return canPause() && lengthUs() > 0;
+}
+
+// The player knows no length while it opens the next medium: the track's own stands until then.
+std::int64_t MediaControls::lengthUs() const {
+    const std::int64_t now = ToMicroseconds(p_.platform.player.duration());
+    return now > 0 ? now : track_.lengthUs;
 }
 
 const Track& MediaControls::track() {
-    const PlayerControl& player = p_.platform.player;
-    if (player.playState() == PlayState::Closed) {
-        track_ = {};
-        trackFile_.clear();
-        return track_;
-    }
-    // Each opening of a wrapped file has a wrapper name of its own, so the same song played
-    // again is a new track too.
-    if (const std::string file = player.fileName(); file != trackFile_) {
-        trackFile_ = file;
-        const std::string path = PlayingPath(p_);
-        const bool wrapped = path != file;
-        track_ = {++openings_, path, wrapped ? p_.WrappedInfo : MediaInfo{}, 0};
-        if (track_.info.Title.empty()) track_.info.Title = LastPart(path);
-    }
-    track_.lengthUs = ToMicroseconds(player.duration());
+    // A medium that opened before these controls were made.
+    if (track_.number == 0 && p_.platform.player.playState() != PlayState::Closed) startTrack();
+    if (track_.number != 0) track_.lengthUs = lengthUs();
     return track_;
+}
+
+void MediaControls::startTrack() {
+    endTrack();
+    const PlayerControl& player = p_.platform.player;
+    const std::string path = PlayingPath(p_);
+    const bool wrapped = path != player.fileName();
+    track_ = {++openings_,
+              path,
+              wrapped ? p_.WrappedInfo : MediaInfo{},
+              ToMicroseconds(player.duration()),
+              {}};
+    // Tags the clip information does not read (ID3 version 2, most of all) fill its gaps.
+    const MediaTags tags = player.tags();
+    MediaInfo& info = track_.info;
+    for (auto [field, tag] :
+         {std::pair{&info.Title, &tags.title}, std::pair{&info.Artist, &tags.artist},
+          std::pair{&info.Album, &tags.album}})
+        if (field->empty()) *field = *tag;
+    if (info.Title.empty()) info.Title = LastPart(path);
+    askForCoverArt();
+}
+
+void MediaControls::endTrack() {
+    std::error_code ignored;
+    if (!track_.coverFile.empty()) std::filesystem::remove(track_.coverFile, ignored);
+    track_ = {};
+}
+
+// The answer may come when its track has gone: its file goes then too.
+void MediaControls::askForCoverArt() {
+    const std::optional<std::string> file = CoverArtFile(track_.number);
+    if (!file) return;
+    p_.platform.player.writeCoverArt(*file, [this, alive = std::weak_ptr<bool>(alive_),
+                                             number = track_.number, file = *file](bool written) {
+        if (!written) return;
+        if (alive.lock() && track_.number == number) {
+            track_.coverFile = file;
+            changed_.notify();
+            return;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    });
 }
 
 void MediaControls::play() {

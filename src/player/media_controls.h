@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,13 @@ enum class UriOpening { Opened, NotPlayable, NoSuchFile };
 
 // The medium the player holds, as the desktop's media controls show it.
 struct Track {
-    int number = 0;    // counts the media opened since start-up; 0: nothing open
+    int number = 0;    // counts the openings of media since start-up; 0: nothing open
     std::string path;  // the list entry it came from: a path or a stream URL
-    MediaInfo info;    // the clip information of a wrapped file; the title falls back to the
-                       // file name
+    // The clip information of a wrapped file, completed by what the engine read of the
+    // medium's tags; the title falls back to the file name.
+    MediaInfo info;
     std::int64_t lengthUs = 0;
+    std::string coverFile;  // an image of the medium's cover art, once written; "" for none
 };
 
 // What the desktop's media controls (panel, media keys, lock screen) read of the player and
@@ -38,7 +41,9 @@ struct Track {
 // Times are microseconds.
 class MediaControls {
   public:
+    // Removes the cover files that ended runs left behind.
     explicit MediaControls(Program& p);
+    ~MediaControls();
     MediaControls(const MediaControls&) = delete;
     MediaControls& operator=(const MediaControls&) = delete;
 
@@ -56,7 +61,9 @@ class MediaControls {
     bool canPlay() const;
     bool canPause() const;
     bool canSeek() const;
-    // A new track for each opened medium, with the clip information its opening read.
+    // A new track for each opening of a medium (the same file again too), from the moment it
+    // has opened: while the next one opens, the last one stays with its length, and seeking
+    // stays possible.
     const Track& track();
 
     void play();
@@ -108,11 +115,16 @@ class MediaControls {
   private:
     void watch();
     void openDeferredEntryPaused();
+    void startTrack();
+    void endTrack();
+    void askForCoverArt();
+    std::int64_t lengthUs() const;
 
     Program& p_;
     Track track_;
     int openings_ = 0;
-    std::string trackFile_;  // the player's media file that track_ describes
+    // Answers about cover art may come after this object has gone: they check this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Observers<> changed_;
     Observers<std::int64_t> jumped_;
     std::vector<Subscription> watching_;

@@ -134,6 +134,9 @@ QVariantMap MprisPlayer::metadata() const {
     Put(map, "xesam:album", t.info.Album, false);
     Put(map, "xesam:comment", t.info.Comment, true);
     map[QStringLiteral("xesam:url")] = EntryUrl(t.path);
+    if (!t.coverFile.empty())
+        map[QStringLiteral("mpris:artUrl")] =
+            QString::fromUtf8(QUrl::fromLocalFile(ToQt(t.coverFile)).toEncoded());
     return map;
 }
 

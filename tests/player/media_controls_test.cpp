@@ -1,6 +1,7 @@
 #include "player/media_controls.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,11 @@ struct Desktop : ::testing::Test {
         f.list().List1.addMany(entries);
         ListRefresh(*f.program);
         controls = std::make_unique<MediaControls>(*f.program);
+    }
+    // Opens path as the list's start does, and lets the player open it.
+    void open(const std::string& path) {
+        OpenMedia(*f.program, path);
+        f.player.advance();
     }
     void playFirst() {
         f.main().Check1.setValue(1);
@@ -324,13 +330,14 @@ std::string Copy(const test::TempDir& dir, const std::string& from, const char* 
     return dir.write(name, bytes.str());
 }
 
-TEST_F(Desktop, TheTrackCarriesTheClipInformationOfAWrappedFile) {
+TEST_F(Desktop, EveryOpeningIsANewTrackWithTheClipInformation) {
     // An ID3 version 1 tag in the Japanese code page, in a folder with a blank.
     const std::string song = Copy(f.dir, Fixture("id3tool_cp932.mp3"), "曲 1/song.mp3");
-    start({song, "/m/video.avi"});
+    const std::string video = f.dir.write("video.avi", "media");
+    start({song, video});
     EXPECT_EQ(controls->track().number, 0);  // nothing open
-    playFirst();
     f.player.length = 61.25;
+    open(song);
     Track t = controls->track();
     EXPECT_EQ(t.number, 1);
     EXPECT_EQ(t.path, song);
@@ -339,20 +346,128 @@ TEST_F(Desktop, TheTrackCarriesTheClipInformationOfAWrappedFile) {
     EXPECT_EQ(t.lengthUs, 61'250'000);
 
     // Not wrapped: the file name is the title, and nothing else is known.
-    OpenMedia(*f.program, "/m/video.avi");
+    open(video);
     t = controls->track();
     EXPECT_EQ(t.number, 2);
     EXPECT_EQ(t.info, (MediaInfo{"video.avi", "", "", ""}));
-    EXPECT_EQ(controls->track().number, 2);  // read once per medium
+    EXPECT_EQ(controls->track().number, 2);  // read once per opening
 
-    // The same song again is a new opening.
-    OpenMedia(*f.program, song);
+    // The same file again, wrapped or not, is a new playing.
+    open(video);
     EXPECT_EQ(controls->track().number, 3);
+    open(song);
+    EXPECT_EQ(controls->track().number, 4);
     EXPECT_EQ(controls->track().info.Title, "日本語のタイトル");
 
     f.player.raisePlayState(PlayState::Closed);
     EXPECT_EQ(controls->track().number, 0);
     EXPECT_EQ(controls->track().lengthUs, 0);
+}
+
+// While the next medium opens the player knows no length: the last track stays until the next
+// has opened, with its length, and seeking stays possible.
+TEST_F(Desktop, NoMomentWithoutALengthBetweenTwoTracks) {
+    for (const char* name : {"a.avi", "b.avi"}) f.dir.write(name, "media");
+    start({f.dir.file("a.avi"), f.dir.file("b.avi")});
+    f.main().Check1.setValue(1);
+    f.player.length = 30;
+    open(f.dir.file("a.avi"));
+    std::vector<std::string> gaps;
+    const Subscription watch = controls->observeChanges([&] {
+        const Track& t = controls->track();
+        if (t.lengthUs == 0 || !controls->canSeek())
+            gaps.push_back("track " + std::to_string(t.number));
+    });
+    controls->next();
+    f.clock.advance(1000);  // the deferred start: the next entry opens
+    EXPECT_EQ(f.player.file, f.dir.file("b.avi"));
+    EXPECT_EQ(f.player.duration(), 0);
+    EXPECT_EQ(controls->track().number, 1);
+    EXPECT_EQ(controls->track().lengthUs, 30'000'000);
+    f.player.length = 20;
+    f.player.advance();
+    EXPECT_EQ(controls->track().number, 2);
+    EXPECT_EQ(controls->track().lengthUs, 20'000'000);
+    EXPECT_TRUE(gaps.empty()) << gaps.front();
+}
+
+// The clip information reads RIFF INFO and ID3 version 1 only: what the engine read of the
+// medium's tags (ID3 version 2 above all) fills what it lacks, for the media controls alone.
+TEST_F(Desktop, TheEnginesTagsFillWhatTheClipInformationLacks) {
+    const std::string v1 = Copy(f.dir, Fixture("id3tool_cp932.mp3"), "v1.mp3");
+    const std::string v2Only = Copy(f.dir, Fixture("ffmpeg_id3v2.mp3"), "v2.mp3");
+    const std::string video = f.dir.write("clip.avi", "media");
+    start({v1, v2Only, video});
+    f.player.mediaTags = {"Tag title", "Tag artist", "Tag album"};
+    struct Case {
+        std::string path;
+        MediaInfo shown;
+    } cases[] = {
+        {v1, {"日本語のタイトル", "アーティスト", "Tag album", ""}},
+        {v2Only, {"Tag title", "Tag artist", "Tag album", ""}},
+        {video, {"Tag title", "Tag artist", "Tag album", ""}},
+    };
+    for (const Case& c : cases) {
+        open(c.path);
+        EXPECT_EQ(controls->track().info, c.shown) << c.path;
+    }
+    open(v1);
+    EXPECT_EQ(f.program->WrappedInfo.Album, "");  // the clip panel's information stays its own
+    f.player.mediaTags = {};
+    open(video);
+    EXPECT_EQ(controls->track().info, (MediaInfo{"clip.avi", "", "", ""}));
+}
+
+// Each track's cover art is a file of its own in the private runtime folder, there while the
+// track is, and no longer.
+TEST_F(Desktop, TheCoverArtIsAFileOfTheTracksOwnWhileItPlays) {
+    namespace fs = std::filesystem;
+    const std::string a = f.dir.write("a.avi", "media");
+    const std::string b = f.dir.write("b.avi", "media");
+    const std::string folder = f.runtime + "zuk/";
+    const std::string own = folder + "cover-" + std::to_string(::getpid()) + "-";
+    // Left behind by runs that have ended (no process has the largest id); those of a zuk that
+    // runs stay, and so does what is not a cover.
+    const std::string ended = f.dir.write("run/zuk/cover-2147483647-3.jpg", "old");
+    const std::string work = f.dir.write("run/zuk/cover-2147483647-4.jpg.Ab12Cd/1.jpg", "old");
+    const std::string running =
+        f.dir.write("run/zuk/cover-" + std::to_string(::getppid()) + "-1.jpg", "theirs");
+    const std::string other = f.dir.write("run/zuk/zuk1.asx", "wrapper");
+    start({a, b});
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_FALSE(fs::exists(fs::path(work).parent_path()));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+
+    f.player.coverArt = "picture";
+    open(a);
+    EXPECT_EQ(controls->track().coverFile, "");  // until the player has written it
+    f.player.answerCoverArt();
+    EXPECT_EQ(controls->track().coverFile, own + "1.jpg");
+    EXPECT_EQ(f.dir.read("run/zuk/cover-" + std::to_string(::getpid()) + "-1.jpg"), "picture");
+    open(b);
+    EXPECT_FALSE(fs::exists(own + "1.jpg"));
+    open(a);  // before the answer for b: b's picture, written late, goes at once
+    f.player.answerCoverArt();
+    EXPECT_FALSE(fs::exists(own + "2.jpg"));
+    EXPECT_EQ(controls->track().coverFile, own + "3.jpg");
+    f.player.coverArt.clear();  // no cover
+    open(b);
+    f.player.answerCoverArt();
+    EXPECT_EQ(controls->track().coverFile, "");
+    EXPECT_FALSE(fs::exists(own + "3.jpg"));
+
+    f.player.coverArt = "picture";
+    open(a);
+    f.player.answerCoverArt();
+    EXPECT_TRUE(fs::exists(own + "5.jpg"));
+    f.player.raisePlayState(PlayState::Closed);
+    EXPECT_FALSE(fs::exists(own + "5.jpg"));
+    open(b);
+    f.player.answerCoverArt();
+    controls.reset();
+    EXPECT_FALSE(fs::exists(own + "6.jpg"));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(Desktop, TheTrackHasTheClipInformationTheOpeningRead) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -175,6 +176,24 @@ TEST_F(OnTheBus, PlayPauseWithNothingToPlayIsAnError) {
     EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.Failed"));
     EXPECT_TRUE(f.player.calls("setFileName").empty());
     EXPECT_EQ(get(QStringLiteral("PlaybackStatus")), QStringLiteral("Stopped"));
+}
+
+// An MP3 with ID3 version 2 tags alone: the clip information has nothing, the engine's tags
+// name it; its cover is a picture file, by its URL.
+TEST_F(OnTheBus, MetadataNamesTheTagsTheEngineReadAndTheCover) {
+    publish({"a.mp3"});
+    f.player.mediaTags = {"夜の曲", "歌手", "アルバム"};
+    f.player.coverArt = "picture";
+    playFirst();
+    f.player.answerCoverArt();
+    const QVariantMap metadata = qdbus_cast<QVariantMap>(get(QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value("xesam:title"), QStringLiteral("夜の曲"));
+    EXPECT_EQ(metadata.value("xesam:artist"), QStringList{QStringLiteral("歌手")});
+    EXPECT_EQ(metadata.value("xesam:album"), QStringLiteral("アルバム"));
+    const QString cover = QString::fromStdString(f.runtime) + QStringLiteral("zuk/cover-") +
+                          QString::number(QCoreApplication::applicationPid()) +
+                          QStringLiteral("-1.jpg");
+    EXPECT_EQ(metadata.value("mpris:artUrl"), QUrl::fromLocalFile(cover).toString());
 }
 
 // LoopStatus and Shuffle move the window's controls, and the window's controls move them.
