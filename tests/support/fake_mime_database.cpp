@@ -1,5 +1,7 @@
 #include "support/fake_mime_database.h"
 
+#include <algorithm>
+
 #include "assoc/desktop_files.h"
 #include "platform/files.h"
 
@@ -24,6 +26,10 @@ FakeMimeDatabase::FakeMimeDatabase()
             {".ram", "application/ram"},
             {".wma", "audio/x-ms-wma"},
             {".asf", "application/vnd.ms-asf"}} {}
+
+bool FakeMimeDatabase::knows(const std::string& type) {
+    return std::ranges::any_of(types, [&](const auto& entry) { return entry.second == type; });
+}
 
 std::optional<std::string> FakeMimeDatabase::update(const std::string& mimeFolder) {
     updates.push_back(mimeFolder);
