@@ -41,6 +41,7 @@ std::optional<std::string> FakeMimeDatabase::update(const std::string& mimeFolde
 
 DesktopPlaces HomePlaces(const TempDir& dir) {
     return {.configHome = dir.file("home/.config/"),
+            .desktops = {},
             .dataHome = dir.file("home/.local/share/"),
             .systemData = {dir.file("usr/share/")},
             .savedDefaults = dir.file("home/.config/zuk/mimeapps.bak"),
