@@ -26,8 +26,9 @@ packages=(
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
   # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and
-  # xdg-open (with mimetype, which reads that database) and desktop-file-validate
-  shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
+  # xdg-open (with mimetype, which reads that database) and desktop-file-validate; GLib's gio,
+  # which reads and opens them as GNOME, XFCE and KDE sessions' programs do
+  shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils libglib2.0-bin
   # rendering the icon's PNG sizes from data/icons/zuk.svg (scripts/render-icons.sh)
   librsvg2-bin
   # test media, the reference player for benchmarks, timing
