@@ -24,10 +24,12 @@ void SetIds(MimeAppsList& list, std::string_view group, std::string_view type,
     }
 }
 
-// ids without the player, the player first when first is set.
-std::vector<std::string> WithPlayer(std::vector<std::string> ids, bool first) {
+enum class Player { First, Out };
+
+// ids with the player first, or without it.
+std::vector<std::string> WithPlayer(std::vector<std::string> ids, Player player) {
     std::erase(ids, std::string(kDesktopId));
-    if (first) ids.insert(ids.begin(), std::string(kDesktopId));
+    if (player == Player::First) ids.insert(ids.begin(), std::string(kDesktopId));
     return ids;
 }
 
@@ -93,9 +95,9 @@ class TypeEditor {
         }
     }
     // Restores the key when it still holds what the link made of its value.
-    bool restoreIfLinked(std::string_view group, bool playerFirst) {
+    bool restoreIfLinked(std::string_view group, Player player) {
         const auto value = before(group);
-        if (!value || ids(group) != WithPlayer(SplitDesktopIds(*value), playerFirst)) return false;
+        if (!value || ids(group) != WithPlayer(SplitDesktopIds(*value), player)) return false;
         restore(group, *value);
         return true;
     }
@@ -110,14 +112,15 @@ class TypeEditor {
 void LinkIn(TypeEditor list) {
     const auto defaults = list.ids(kDefaultApplications);
     if (list.ownList()) {
-        if (!PlayerFirst(defaults)) list.link(kDefaultApplications, WithPlayer(defaults, true));
+        if (!PlayerFirst(defaults))
+            list.link(kDefaultApplications, WithPlayer(defaults, Player::First));
         const auto added = list.ids(kAddedAssociations);
-        if (!PlayerFirst(added)) list.link(kAddedAssociations, WithPlayer(added, true));
+        if (!PlayerFirst(added)) list.link(kAddedAssociations, WithPlayer(added, Player::First));
     } else if (!defaults.empty() && !PlayerFirst(defaults)) {
         list.link(kDefaultApplications, {});
     }
     const auto removed = list.ids(kRemovedAssociations);
-    if (HasPlayer(removed)) list.link(kRemovedAssociations, WithPlayer(removed, false));
+    if (HasPlayer(removed)) list.link(kRemovedAssociations, WithPlayer(removed, Player::Out));
 }
 
 // playerWasDefault: the player was the type's default when the release began.
@@ -128,7 +131,7 @@ void ReleaseIn(TypeEditor list, bool playerWasDefault) {
         if (savedDefault) {
             list.restore(kDefaultApplications, *savedDefault);
         } else {
-            list.release(kDefaultApplications, WithPlayer(defaults, false));
+            list.release(kDefaultApplications, WithPlayer(defaults, Player::Out));
         }
     } else if (defaults.empty() && savedDefault) {
         // A session's default that stepped aside comes back, but not over a choice the user
@@ -139,11 +142,11 @@ void ReleaseIn(TypeEditor list, bool playerWasDefault) {
             list.release(kDefaultApplications, {});
         }
     }
-    if (!list.restoreIfLinked(kAddedAssociations, true)) {
+    if (!list.restoreIfLinked(kAddedAssociations, Player::First)) {
         const auto added = list.ids(kAddedAssociations);
-        if (HasPlayer(added)) list.release(kAddedAssociations, WithPlayer(added, false));
+        if (HasPlayer(added)) list.release(kAddedAssociations, WithPlayer(added, Player::Out));
     }
-    list.restoreIfLinked(kRemovedAssociations, false);
+    list.restoreIfLinked(kRemovedAssociations, Player::Out);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ bool PlayerIsDefault(const UserMimeApps& lists, std::string_view type);
 
 // Makes the player the default application of type, and one of its applications, in
 // mimeapps.list (where the desktop's own tools write the user's choices too, so that a later
-// choice there wins). A session's own list that names another default steps aside: its key
-// goes while the player is linked. The player comes off the type's removed applications. What
-// each changed key held before goes into saved (an empty value: no key), unless the player is
-// the default already: repeated links keep what was saved first.
+// choice there wins). A session's own list that names another default steps aside: its value
+// is emptied while the player is linked. The player comes off the type's removed applications
+// in every list. What each changed key held before goes into saved (an empty value: no key),
+// the first time: a link while the player is the default keeps what was saved first.
 void LinkMimeType(UserMimeApps& lists, MimeAppsList& saved, std::string_view type);
 
 // Undoes the link of type: every key that still holds what the link made of it gets back what
