@@ -1,7 +1,6 @@
 #include "assoc/mimeapps_list.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace zuk {
 namespace {
@@ -135,8 +134,9 @@ void MimeAppsList::remove(std::string_view group, std::string_view key) {
 
 void MimeAppsList::dropIfEmpty(std::string_view group) {
     const auto inGroup = [&](const Line& line) { return line.group == group; };
-    if (!std::ranges::all_of(lines_ | std::views::filter(inGroup),
-                             [](const Line& line) { return line.header || Blank(line.text); }))
+    if (!std::ranges::all_of(lines_, [&](const Line& line) {
+            return !inGroup(line) || line.header || Blank(line.text);
+        }))
         return;
     const bool wasLast = !lines_.empty() && inGroup(lines_.back());
     std::erase_if(lines_, inGroup);

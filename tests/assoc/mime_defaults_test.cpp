@@ -232,7 +232,8 @@ TEST(MimeDefaults, LinkThenReleaseGivesTheFilesBack) {
         {"[Added Associations]\nvideo/mpeg=v.desktop;\n", kGnomeOther},
     };
     for (const auto& [common, gnome] : cases) {
-        SCOPED_TRACE(common + "|" + gnome);
+        SCOPED_TRACE(common);
+        SCOPED_TRACE(gnome);
         UserMimeApps lists = GnomeLists(gnome, common);
         MimeAppsList saved;
         LinkMimeType(lists, saved, "audio/mpeg");
@@ -261,7 +262,8 @@ TEST(MimeDefaults, TheFirstListNamingADefaultDecides) {
         {"[Added Associations]\naudio/mpeg=zuk.desktop;\n", "", false},
     };
     for (const Decision& c : cases) {
-        SCOPED_TRACE(c.gnome + "|" + c.common);
+        SCOPED_TRACE(c.gnome);
+        SCOPED_TRACE(c.common);
         EXPECT_EQ(PlayerIsDefault(GnomeLists(c.gnome, c.common), "audio/mpeg"), c.player);
     }
 }
