@@ -34,8 +34,9 @@ packages=(
   ffmpeg mpv hyperfine
   # remaking the tagged media fixtures of tests/playback
   lame id3tool
-  # building and checking the Debian package (dpkg-shlibdeps reads the binaries with file)
-  dpkg-dev file lintian desktop-file-utils
+  # building and checking the Debian package (dpkg-shlibdeps reads the binaries with file), and
+  # reading its copyright file as Debian's tools do
+  dpkg-dev file lintian desktop-file-utils python3-debian
 )
 
 missing=()
