@@ -138,6 +138,12 @@ MpvEngine::~MpvEngine() {
     mpv_terminate_destroy(handle_);
 }
 
+void MpvEngine::abandon() {
+    if (!handle_) return;
+    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+    handle_ = nullptr;
+}
+
 void MpvEngine::observe(std::initializer_list<Prop> props) {
     if (!handle_) return;
     for (Prop p : props)

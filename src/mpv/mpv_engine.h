@@ -95,6 +95,10 @@ class MpvEngine : public QObject {
     // refuses it.
     int64_t loadFile(const std::string& target);
 
+    // Lets go of the engine without ending it, which then runs on until the process ends: for
+    // an engine whose render context could not be freed, which it would abort on at its end.
+    void abandon();
+
   private:
     void drain();
 

@@ -109,7 +109,9 @@ MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions&
 MpvPlayer::~MpvPlayer() {
     if (surface_) endVideo();
     // The picture frees the engine's render context and the dialog reads the engine: both go
-    // before the engine does.
+    // before the engine does. A render context left unfreed (no OpenGL context could be made
+    // current for it) would make the engine abort at its end: the engine is left running then.
+    if (surface_ && !surface_->finish()) engine_.abandon();
     delete statistics_;
     if (fullScreen_)
         delete fullScreen_;  // holds the picture while full screen lasts

@@ -37,6 +37,10 @@ void VideoSurface::whenReady(std::function<void()> then) {
     whenReady_ = std::move(then);
 }
 
+bool VideoSurface::finish() {
+    return renderer_->finish();
+}
+
 void VideoSurface::built() {
     ready_ = true;
     if (whenReady_) std::exchange(whenReady_, nullptr)();

@@ -13,8 +13,8 @@ class PictureRenderer;
 // The picture: a native OpenGL window that the engine draws into with its render API,
 // straight into the window's own framebuffer (no extra frame copy, which keeps the CPU cost
 // at the level of the engine's own window), and which works on X11 and Wayland alike. The
-// drawing happens on a render thread of its own (see PictureRenderer); this window only tells
-// it where to draw. Lives in a window container.
+// drawing happens on a render thread of its own where OpenGL allows it (see PictureRenderer);
+// this window only tells it where to draw. Lives in a window container.
 class VideoSurface : public QWindow {
     Q_OBJECT
   public:
@@ -28,6 +28,9 @@ class VideoSurface : public QWindow {
     // that would play without its video. At once when that is known already; a later call
     // replaces one still waiting.
     void whenReady(std::function<void()> then);
+    // Stops the drawing and frees the engine's render context; false when it could not be
+    // freed (see PictureRenderer::finish).
+    bool finish();
 
     std::function<void()> onDoubleClick;
     std::function<void()> onEscape;
