@@ -39,6 +39,7 @@ constexpr const char* kPropNames[] = {
     "decoder-frame-drop-count",
     "demuxer-cache-duration",
     "cache-buffering-state",
+    "vo",
     "vo-configured",
     "mpv-version",
     "ffmpeg-version",

@@ -41,6 +41,7 @@ enum class Prop {
     DecoderDrops,
     CacheDuration,
     CacheState,
+    VideoOutput,   // the video output driver: "libmpv" (drawn by us), "null" (none)
     VoConfigured,  // a video output exists
     MpvVersion,
     FfmpegVersion,

@@ -23,11 +23,12 @@ class VideoSurface : public QWindow {
     VideoSurface(const VideoSurface&) = delete;
     VideoSurface& operator=(const VideoSurface&) = delete;
 
-    // Runs then (on the UI thread) once the engine can show pictures: its render context
-    // exists, or could not be made (the picture then stays black). A file that starts before
-    // that would play without its video. At once when that is known already; a later call
-    // replaces one still waiting.
-    void whenReady(std::function<void()> then);
+    // Runs then (on the UI thread) once it is known whether the engine can show pictures here:
+    // with true once its render context exists, with false when there is no OpenGL for it (or
+    // none the engine can use), so that the engine gets no video output. A file that starts
+    // before that would play without its video. At once when that is known already; a later
+    // call replaces one still waiting.
+    void whenReady(std::function<void(bool shows)> then);
     // Stops the drawing and frees the engine's render context; false when it could not be
     // freed (see PictureRenderer::finish).
     bool finish();
@@ -43,11 +44,12 @@ class VideoSurface : public QWindow {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
-    void built();
+    void built(bool shows);
     void retarget();
 
     bool ready_ = false;
-    std::function<void()> whenReady_;
+    bool shows_ = false;
+    std::function<void(bool shows)> whenReady_;
     std::unique_ptr<PictureRenderer> renderer_;  // last: its thread stops before the rest goes
 };
 
