@@ -39,6 +39,7 @@ constexpr const char* kPropNames[] = {
     "decoder-frame-drop-count",
     "demuxer-cache-duration",
     "cache-buffering-state",
+    "vo",
     "vo-configured",
     "mpv-version",
     "ffmpeg-version",
@@ -136,6 +137,12 @@ MpvEngine::~MpvEngine() {
     if (!handle_) return;
     mpv_set_wakeup_callback(handle_, nullptr, nullptr);
     mpv_terminate_destroy(handle_);
+}
+
+void MpvEngine::abandon() {
+    if (!handle_) return;
+    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+    handle_ = nullptr;
 }
 
 void MpvEngine::observe(std::initializer_list<Prop> props) {

@@ -41,6 +41,7 @@ enum class Prop {
     DecoderDrops,
     CacheDuration,
     CacheState,
+    VideoOutput,   // the video output driver: "libmpv" (drawn by us), "null" (none)
     VoConfigured,  // a video output exists
     MpvVersion,
     FfmpegVersion,
@@ -94,6 +95,10 @@ class MpvEngine : public QObject {
     // Replaces the file being played by target; the id of this load, or -1 when the engine
     // refuses it.
     int64_t loadFile(const std::string& target);
+
+    // Lets go of the engine without ending it, which then runs on until the process ends: for
+    // an engine whose render context could not be freed, which it would abort on at its end.
+    void abandon();
 
   private:
     void drain();

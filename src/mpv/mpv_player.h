@@ -75,6 +75,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void endVideo();
     void loadNext();
     void loadCandidate();
+    void dropPicture();
+    void showAsSound();
     void failOpen();
     void fileLoaded();
     void fileEnded(EndReason reason);
@@ -133,8 +135,11 @@ class MpvPlayer : public QWidget, public PlayerControl {
     double rate_ = 1;  // the speed last given to the engine
     int displaySize_ = DisplaySize::Own;
     bool showClip_ = false;
-    int videoWidth_ = 0;  // pixels; 0 for sound only
+    int videoWidth_ = 0;  // pixels; 0 for sound only, and for every file without a picture
     int videoHeight_ = 0;
+    bool noPicture_ = false;    // no OpenGL for the picture: videos play as sound alone
+    bool noticeShown_ = false;  // the status line says why this file's picture is missing
+    bool noticeGiven_ = false;  // it has said so once
 };
 
 }  // namespace zuk

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <thread>
@@ -154,6 +157,27 @@ TEST(Picture, FramesGoOnWhileTheUiThreadIsBusy) {
         after = grab();
     }
     EXPECT_NE(before, after) << "the picture stood still while the UI thread was busy";
+}
+
+// Whether a thread of this process has that name.
+bool HasThreadNamed(const std::string& name) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string line;
+        if (std::getline(comm, line) && line == name) return true;
+    }
+    return false;
+}
+
+// The picture is drawn on a thread of its own only where Qt says OpenGL may be used so; else
+// (drivers Qt knows to break, as ctest's "ui_thread." runs make Mesa's look) on the UI thread.
+TEST(Picture, IsDrawnOnAThreadOfItsOwnOnlyWhereQtSaysThatIsSafe) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    ASSERT_TRUE(w.play(media.clip(2)));
+    EXPECT_TRUE(DrawsAt(QRect(w.player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))));
+    EXPECT_EQ(HasThreadNamed("picture"), QOpenGLContext::supportsThreadedOpenGL());
 }
 
 // Full screen moves the picture into a window of its own; leaving it by a picture size moves
