@@ -218,7 +218,7 @@ TEST_F(ViewFixture, KeysAndMenuButtons) {
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->actions().size(), 4);
-    EXPECT_EQ(popup->actions()[0]->text().toStdString(), "選択範囲(&M)");
+    EXPECT_EQ(popup->actions()[0]->text().toStdString(), "選択範囲(&M)\tCtrl+M");
     popup->close();
 }
 
