@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mpv/mpv_engine.h"
+#include "platform/picture_fit.h"
 #include "platform/player_control.h"
 
 namespace zuk {
@@ -91,6 +92,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     QString statusText() const;
 
     // Picture size, layout and full screen (picture_size.cpp).
+    PictureSize pictureFrom(Prop width, Prop height, Prop rotation) const;
     void sizeToPicture();
     void layoutParts();
     bool fullScreen() const { return fullScreen_ != nullptr; }
@@ -133,8 +135,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     double rate_ = 1;  // the speed last given to the engine
     int displaySize_ = DisplaySize::Own;
     bool showClip_ = false;
-    int videoWidth_ = 0;  // pixels; 0 for sound only
-    int videoHeight_ = 0;
+    PictureSize video_;               // as shown at its own size; 0 x 0 for sound only
 };
 
 }  // namespace zuk

@@ -34,7 +34,7 @@ void MpvPlayer::setDisplaySize(int size) {
             break;
         case DisplaySize::FullScreen:
             // Only a picture goes full screen; sound alone keeps its bar.
-            if (videoWidth_ > 0 && !fullScreen()) enterFullScreen();
+            if (video_.width > 0 && !fullScreen()) enterFullScreen();
             break;
         default:
             break;
@@ -47,6 +47,15 @@ void MpvPlayer::setShowClipInfo(bool on) {
     sizeToPicture();
 }
 
+// The picture's size as shown at its own size, from the engine's size and rotation properties
+// named; 0 x 0 while there is none (sound alone, or no frame out yet for the display size).
+PictureSize MpvPlayer::pictureFrom(Prop width, Prop height, Prop rotation) const {
+    const PictureSize stored{static_cast<int>(engine_.integer(width)),
+                             static_cast<int>(engine_.integer(height))};
+    if (stored.width <= 0 || stored.height <= 0) return {};
+    return ShownPictureSize(stored, static_cast<int>(engine_.integer(rotation)), 1);
+}
+
 // With the picture's own or double size the control takes the size the picture needs plus
 // its clip panel (when shown) and transport bar; the window reads that size afterwards. With
 // Fit the window sets the size and the picture fills what the bars leave.
@@ -56,9 +65,10 @@ void MpvPlayer::sizeToPicture() {
         return;
     }
     const int scale = displaySize_ == DisplaySize::Double ? 2 : 1;
-    const int clip = showClip_ ? ClipPanel::kHeight : 0;
-    resize(std::max(kMinWidth, videoWidth_ * scale),
-           videoHeight_ * scale + clip + TransportBar::kHeight);
+    const int bars = (showClip_ ? ClipPanel::kHeight : 0) + TransportBar::kHeight;
+    const PictureSize picture =
+        video_.width > 0 ? ShownPictureSize(video_, 0, scale) : PictureSize{};
+    resize(std::max(kMinWidth, picture.width), picture.height + bars);
     layoutParts();
 }
 
@@ -70,7 +80,7 @@ void MpvPlayer::layoutParts() {
     if (fullScreen()) return;
     picture_->setGeometry(0, 0, QWidget::width(), std::max(0, barTop - clip));
     // Sound alone shows the bar only.
-    picture_->setVisible(videoWidth_ > 0);
+    picture_->setVisible(video_.width > 0);
 }
 
 void MpvPlayer::resizeEvent(QResizeEvent*) {

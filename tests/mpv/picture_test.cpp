@@ -10,12 +10,14 @@
 #include <QImage>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <set>
 #include <thread>
 
 #include "mpv/mpv_player.h"
+#include "mpv/transport_bar.h"
 #include "player/program.h"
 #include "player_harness.h"
 #include "qt/main_window_view.h"
@@ -204,6 +206,45 @@ TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
             << TwipsToPixels(w.player->width());
         EXPECT_TRUE(WaitFor([&] { return w.program.Main.width() == w.player->width() + 1800; }))
             << scale << ": " << w.program.Main.width() << " for a picture of " << w.player->width();
+    }
+}
+
+// A clip filmed upright on a phone is stored on its side and marked as turned: the engine turns
+// the picture as it draws it. The window fits the picture as it is shown, when the file starts
+// (at the chosen size) and at the double and own sizes. The control is at least 320 pixels
+// wide, so its height tells an upright picture of 180x320 from one on its side.
+TEST(Picture, TheMainWindowFitsATurnedPictureAsItIsShown) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    const QString shots = ZUK_BINARY_DIR "/screenshots/";
+    QDir().mkpath(shots);
+    for (const int rotation : {0, 90, 180, 270}) {
+        const bool upright = rotation % 180 != 0;
+        const QSize shown = upright ? QSize(180, 320) : QSize(320, 180);
+        MainWindowOnEngine w;
+        MpvPlayer* player = w.player.get();
+        MainWindow& main = w.program.Main;
+        const auto fitted = [&](int scale) {
+            return TwipsToPixels(player->width()) == std::max(320, shown.width() * scale) &&
+                   TwipsToPixels(player->height()) ==
+                       shown.height() * scale + TransportBar::kHeight &&
+                   main.width() == player->width() + 1800 &&
+                   main.height() == std::max(5910.0, player->height() + 800);
+        };
+        ASSERT_TRUE(w.play(media.rotated(rotation)));
+        EXPECT_TRUE(WaitFor([&] { return fitted(1); }))
+            << rotation << " at the start: " << player->width() << "x" << player->height();
+        // An upright picture is narrower than the control: the engine centres it.
+        const int left = (TwipsToPixels(player->width()) - shown.width()) / 2;
+        const QRect picture(player->mapToGlobal(QPoint(left, 0)), shown);
+        EXPECT_TRUE(DrawsAt(picture, shots + "turned_" + QString::number(rotation) + ".png"))
+            << rotation;
+        main.Option2.setValue(true);
+        EXPECT_TRUE(WaitFor([&] { return fitted(2); }))
+            << rotation << " at double size: " << player->width() << "x" << player->height();
+        main.Option1.setValue(true);
+        EXPECT_TRUE(WaitFor([&] { return fitted(1); }))
+            << rotation << " at own size: " << player->width() << "x" << player->height();
     }
 }
 
