@@ -46,6 +46,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void setBalance(int hundredthsDb) override;
     void setMute(bool on) override;
     void setShowClipInfo(bool on) override;
+    void setSizeLimit(double widthTwips, double heightTwips) override;
     int playState() const override { return playState_; }
     void play() override;
     void pause() override;
@@ -136,6 +137,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     int displaySize_ = DisplaySize::Own;
     bool showClip_ = false;
     PictureSize video_;               // as shown at its own size; 0 x 0 for sound only
+    std::optional<QSize> sizeLimit_;  // pixels, bars included (see setSizeLimit)
 };
 
 }  // namespace zuk

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <thread>
@@ -190,7 +191,8 @@ TEST(Picture, FullScreenAndBackKeepsDrawing) {
 
 // 720x480 shown at 16:9 is 853 pixels wide: the engine knows that only once the first frame
 // is decoded, after the file opened and started playing. The main window follows, at the own
-// and at double size.
+// and at double size. Doubled (1706 pixels) it is wider than the room that a screen of 1280
+// pixels leaves beside the window's column, and takes that room.
 TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
@@ -202,7 +204,9 @@ TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
         MainWindowOnEngine w;
         w.program.Main.Option2.setValue(double_);
         w.player->setFileName(wide);
-        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(w.player->width()) == 853 * scale; }))
+        const int room = w.view.screen()->availableGeometry().width() - TwipsToPixels(1800);
+        const int width = std::min(853 * scale, room);
+        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(w.player->width()) == width; }))
             << TwipsToPixels(w.player->width());
         EXPECT_TRUE(WaitFor([&] { return w.program.Main.width() == w.player->width() + 1800; }))
             << scale << ": " << w.program.Main.width() << " for a picture of " << w.player->width();
@@ -245,6 +249,37 @@ TEST(Picture, TheMainWindowFitsATurnedPictureAsItIsShown) {
         main.Option1.setValue(true);
         EXPECT_TRUE(WaitFor([&] { return fitted(1); }))
             << rotation << " at own size: " << player->width() << "x" << player->height();
+    }
+}
+
+// A picture larger than the screen is shown smaller, its aspect kept, so that the window
+// around it fits in the screen's available area at the own and at the double size, and reaches
+// past neither its right nor its bottom edge. (Its top left corner is where the test put it.)
+TEST(Picture, AWindowAroundAPictureLargerThanTheScreenStaysOnIt) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    MainWindow& main = w.program.Main;
+    const QRect area = w.view.screen()->availableGeometry();
+    ASSERT_LT(area.width(), 4096);
+    const auto onScreen = [&] {
+        const QSize picture(TwipsToPixels(player->width()),
+                            TwipsToPixels(player->height()) - TransportBar::kHeight);
+        const QRect frame = w.view.frameGeometry();
+        return main.width() == player->width() + 1800 && frame.width() <= area.width() &&
+               frame.height() <= area.height() && frame.right() <= area.right() &&
+               frame.bottom() <= area.bottom() &&
+               std::abs(picture.width() * 2160 - picture.height() * 4096) <= 4096;
+    };
+    ASSERT_TRUE(w.play(media.large(2)));
+    for (auto* option : {&main.Option2, &main.Option1}) {
+        option->setValue(true);
+        EXPECT_TRUE(WaitFor(onScreen))
+            << "window at " << w.view.frameGeometry().x() << "," << w.view.frameGeometry().y()
+            << " " << w.view.frameGeometry().width() << "x" << w.view.frameGeometry().height()
+            << " on " << area.width() << "x" << area.height() << ", player "
+            << TwipsToPixels(player->width()) << "x" << TwipsToPixels(player->height());
     }
 }
 

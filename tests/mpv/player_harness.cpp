@@ -95,6 +95,12 @@ std::string Media::rotated(int degrees, int seconds) {
                 "-i '" + upright + "' -c copy -metadata:s:v:0 rotate=" + std::to_string(degrees));
 }
 
+std::string Media::large(int seconds) {
+    const std::string n = std::to_string(seconds);
+    return make("large" + n + ".mkv",
+                "-f lavfi -i testsrc=size=4096x2160:rate=5:duration=" + n + " -c:v mpeg4");
+}
+
 std::string Media::tone(int seconds) {
     const std::string n = std::to_string(seconds);
     return make("tone" + n + ".wav",
