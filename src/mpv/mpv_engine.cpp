@@ -20,6 +20,8 @@ constexpr const char* kPropNames[] = {
     "height",
     "dwidth",
     "dheight",
+    "current-tracks/video/demux-rotation",
+    "video-out-params/rotate",
     "speed",
     "audio-pitch-correction",
     "volume",
@@ -60,6 +62,7 @@ mpv_format ObservedFormat(Prop p) {
         case Prop::Height:
         case Prop::DisplayWidth:
         case Prop::DisplayHeight:
+        case Prop::OutputRotation:
             return MPV_FORMAT_INT64;
         default:
             return MPV_FORMAT_DOUBLE;
