@@ -19,6 +19,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
+  # the accessibility bus and a client that reads zuk's tree over it as a screen reader does
+  at-spi2-core python3-pyatspi
   # the display that holds a client's connection in the early-kill test
   python3
   # locale data: the tests read and write numbers under a decimal-comma locale too
