@@ -9,6 +9,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6opengl6-dev libgl-dev libegl-dev
   libmpv-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # requests to the X window manager (keeping a window on top)
+  libxcb1-dev
   # Qt's own texts (dialog buttons) in Japanese
   qt6-translations-l10n
   # pressing keys as a keyboard would, for the benchmarks that time windows
@@ -17,6 +19,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
+  # the accessibility bus and a client that reads zuk's tree over it as a screen reader does
+  at-spi2-core python3-pyatspi
   # the display that holds a client's connection in the early-kill test
   python3
   # locale data: the tests read and write numbers under a decimal-comma locale too
@@ -35,8 +39,9 @@ packages=(
   ffmpeg mpv hyperfine
   # remaking the tagged media fixtures of tests/playback
   lame id3tool
-  # building and checking the Debian package (dpkg-shlibdeps reads the binaries with file)
-  dpkg-dev file lintian desktop-file-utils
+  # building and checking the Debian package (dpkg-shlibdeps reads the binaries with file), and
+  # reading its copyright file as Debian's tools do
+  dpkg-dev file lintian desktop-file-utils python3-debian
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "qt/offscreen_app.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
+#include "qt/tab_order.h"
 #include "remote/remote_window.h"
 
 namespace zuk {
@@ -52,6 +53,21 @@ TEST(RemoteView, AClickInABoundSelectsItsWholeNumber) {
         app.processEvents();  // the select-all runs after the click has placed the cursor
         EXPECT_EQ(bound->selectedText(), "12.50");
     }
+}
+
+TEST(RemoteView, TabReachesEverySkipAndBoundAsTheyRead) {
+    QApplication& app = test::OffscreenApp();
+    RemoteWindow model;
+    QtWindowOps ops;
+    RemoteWindowView view(model, ops);
+    model.show();
+    app.processEvents();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const std::vector<QWidget*> stops = test::TabRound(view);
+    EXPECT_TRUE(test::FollowsTheLayout(stops));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QPushButton*>()));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QLineEdit*>()));
 }
 
 }  // namespace
