@@ -13,11 +13,14 @@
 namespace zuk {
 namespace {
 
-TEST(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
+struct RemoteView : ::testing::Test {
     QApplication& app = test::OffscreenApp();
     RemoteWindow model;
     QtWindowOps ops;
-    RemoteWindowView view(model, ops);
+    RemoteWindowView view{model, ops};
+};
+
+TEST_F(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
     int clicks = 0;
     std::vector<bool> presses;  // Ctrl held at each press
     model.Command1[1].onClick = [&] { ++clicks; };
@@ -37,11 +40,7 @@ TEST(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
     if (const char* shot = std::getenv("ZUK_SHOT_REMOTE")) view.grab().save(shot);
 }
 
-TEST(RemoteView, AClickInABoundSelectsItsWholeNumber) {
-    QApplication& app = test::OffscreenApp();
-    RemoteWindow model;
-    QtWindowOps ops;
-    RemoteWindowView view(model, ops);
+TEST_F(RemoteView, AClickInABoundSelectsItsWholeNumber) {
     model.show();
     app.processEvents();
     const QList<QLineEdit*> bounds = view.findChildren<QLineEdit*>();
@@ -55,11 +54,7 @@ TEST(RemoteView, AClickInABoundSelectsItsWholeNumber) {
     }
 }
 
-TEST(RemoteView, TabReachesEverySkipAndBoundAsTheyRead) {
-    QApplication& app = test::OffscreenApp();
-    RemoteWindow model;
-    QtWindowOps ops;
-    RemoteWindowView view(model, ops);
+TEST_F(RemoteView, TabReachesEverySkipAndBoundAsTheyRead) {
     model.show();
     app.processEvents();
     view.activateWindow();
