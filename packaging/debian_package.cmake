@@ -1,11 +1,14 @@
-# The Debian package "zuk" (cmake --workflow --preset package, or cpack -G DEB in a configured
-# build folder). Its files go under the install prefix the build was configured with, so that
-# the paths written into the desktop entry are those the package installs.
+# The Debian package "zuk" (cmake --workflow --preset package, or cpack -G DEB in a build folder
+# configured for /usr). Its files go under the install prefix the build was configured with, so
+# that the paths written into the desktop entry are those the package installs; cpack_checks
+# refuses any other prefix.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zuk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_ZUK_CONFIGURED_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack_checks.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT ${ZUK_CONTACT_MAIL})

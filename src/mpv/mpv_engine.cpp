@@ -20,6 +20,8 @@ constexpr const char* kPropNames[] = {
     "height",
     "dwidth",
     "dheight",
+    "current-tracks/video/demux-rotation",
+    "video-out-params/rotate",
     "speed",
     "audio-pitch-correction",
     "volume",
@@ -39,6 +41,7 @@ constexpr const char* kPropNames[] = {
     "decoder-frame-drop-count",
     "demuxer-cache-duration",
     "cache-buffering-state",
+    "vo",
     "vo-configured",
     "path",
     "track-list/count",
@@ -64,6 +67,7 @@ mpv_format ObservedFormat(Prop p) {
         case Prop::Height:
         case Prop::DisplayWidth:
         case Prop::DisplayHeight:
+        case Prop::OutputRotation:
             return MPV_FORMAT_INT64;
         default:
             return MPV_FORMAT_DOUBLE;
@@ -141,6 +145,12 @@ MpvEngine::~MpvEngine() {
     if (!handle_) return;
     mpv_set_wakeup_callback(handle_, nullptr, nullptr);
     mpv_terminate_destroy(handle_);
+}
+
+void MpvEngine::abandon() {
+    if (!handle_) return;
+    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+    handle_ = nullptr;
 }
 
 void MpvEngine::observe(std::initializer_list<Prop> props) {

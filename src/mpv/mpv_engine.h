@@ -22,6 +22,11 @@ enum class Prop {
     Height,
     DisplayWidth,  // after aspect correction, once the first frame is out
     DisplayHeight,
+    // Degrees the picture is turned by (0, 90, 180, 270): as its track is marked, known once
+    // the file is open; as the video output turns it, once the first frame is out (0 where
+    // the engine turned the frames themselves, its display size then turned already).
+    TrackRotation,
+    OutputRotation,
     Speed,
     PitchCorrection,
     Volume,  // 0..100, cubic
@@ -41,6 +46,7 @@ enum class Prop {
     DecoderDrops,
     CacheDuration,
     CacheState,
+    VideoOutput,   // the video output driver: "libmpv" (drawn by us), "null" (none)
     VoConfigured,  // a video output exists
     Path,          // the file or stream being played, as the engine was given it
     TrackCount,    // tracks of every kind, cover pictures included
@@ -99,6 +105,10 @@ class MpvEngine : public QObject {
     // Replaces the file being played by target; the id of this load, or -1 when the engine
     // refuses it.
     int64_t loadFile(const std::string& target);
+
+    // Lets go of the engine without ending it, which then runs on until the process ends: for
+    // an engine whose render context could not be freed, which it would abort on at its end.
+    void abandon();
 
   private:
     void drain();

@@ -109,7 +109,9 @@ MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions&
 MpvPlayer::~MpvPlayer() {
     if (surface_) endVideo();
     // The picture frees the engine's render context and the dialog reads the engine: both go
-    // before the engine does.
+    // before the engine does. A render context left unfreed (no OpenGL context could be made
+    // current for it) would make the engine abort at its end: the engine is left running then.
+    if (surface_ && !surface_->finish()) engine_.abandon();
     delete statistics_;
     if (fullScreen_)
         delete fullScreen_;  // holds the picture while full screen lasts
@@ -143,12 +145,12 @@ void MpvPlayer::wireEngine() {
     engine_.onPlaybackRestart = [this] { playbackRestarted(); };
     engine_.onPropertyChange = [this](Prop p, double value) { propertyChanged(p, value); };
     engine_.observe({Prop::Pause, Prop::EofReached, Prop::TimePos, Prop::Duration,
-                     Prop::DisplayWidth, Prop::DisplayHeight});
+                     Prop::DisplayWidth, Prop::DisplayHeight, Prop::OutputRotation});
 }
 
 void MpvPlayer::setFileName(const std::string& path) {
     fileName_ = path;
-    loaded_ = ended_ = stopped_ = paused_ = seeking_ = false;
+    loaded_ = ended_ = stopped_ = paused_ = seeking_ = noticeShown_ = false;
     pendingSeek_.reset();
     seekOrigin_.reset();
     lastPosition_ = lastDuration_ = 0;
@@ -173,8 +175,29 @@ void MpvPlayer::setFileName(const std::string& path) {
 
 void MpvPlayer::loadNext() {
     // The picture's render context is built on its own thread while the window comes up.
-    if (surface_) return surface_->whenReady([this] { loadCandidate(); });
+    if (surface_)
+        return surface_->whenReady([this](bool shows) {
+            if (!shows) dropPicture();
+            loadCandidate();
+        });
     loadCandidate();
+}
+
+// No OpenGL to draw the picture with (none on the display, or none the engine can use): the
+// engine gets no video output, so that a video still plays, timed by its sound or by its
+// frames; the control shows it as sound alone, and the first one says why in the status line.
+void MpvPlayer::dropPicture() {
+    if (noPicture_) return;
+    noPicture_ = true;
+    engine_.setText(Prop::VideoOutput, "null");
+}
+
+// A file just opened without its picture: a video shows as sound alone, and the first one says
+// why in the status line while it plays.
+void MpvPlayer::showAsSound() {
+    noticeShown_ = video_.width > 0 && !noticeGiven_;
+    noticeGiven_ = noticeGiven_ || noticeShown_;
+    video_ = {};
 }
 
 void MpvPlayer::loadCandidate() {
@@ -194,7 +217,7 @@ void MpvPlayer::failOpen() {
     candidates_.clear();
     if (engineHasFile_) engine_.command({"stop"});
     engineHasFile_ = false;
-    videoWidth_ = videoHeight_ = 0;
+    video_ = {};
     sizeToPicture();
     setOpenState(OpenState::Closed);
     updatePlayState();
@@ -205,8 +228,8 @@ void MpvPlayer::fileLoaded() {
     loading_ = false;
     loaded_ = true;
     candidates_.clear();
-    videoWidth_ = static_cast<int>(engine_.integer(Prop::Width));
-    videoHeight_ = static_cast<int>(engine_.integer(Prop::Height));
+    video_ = pictureFrom(Prop::Width, Prop::Height, Prop::TrackRotation);
+    if (noPicture_) showAsSound();
     lastDuration_ = engine_.number(Prop::Duration);
     engine_.setFlag(Prop::Pause, paused_);
     sizeToPicture();
@@ -253,13 +276,14 @@ void MpvPlayer::propertyChanged(Prop p, double value) {
             if (loaded_) bar_->showPosition(currentPosition(), duration());
             break;
         case Prop::DisplayWidth:
-        case Prop::DisplayHeight: {
-            // The picture's size after aspect correction, once its first frame is out.
-            const int w = static_cast<int>(engine_.integer(Prop::DisplayWidth));
-            const int h = static_cast<int>(engine_.integer(Prop::DisplayHeight));
-            if (loaded_ && w > 0 && h > 0 && (w != videoWidth_ || h != videoHeight_)) {
-                videoWidth_ = w;
-                videoHeight_ = h;
+        case Prop::DisplayHeight:
+        case Prop::OutputRotation: {
+            // The picture's size after aspect correction and as the output turns it, once its
+            // first frame is out.
+            const PictureSize shown =
+                pictureFrom(Prop::DisplayWidth, Prop::DisplayHeight, Prop::OutputRotation);
+            if (loaded_ && !noPicture_ && shown.width > 0 && shown != video_) {
+                video_ = shown;
                 sizeToPicture();
                 if (sink_) sink_->pictureSizeChange();
             }
@@ -465,7 +489,9 @@ QString MpvPlayer::statusText() const {
     if (loading_) return QStringLiteral("開いています...");
     if (!loaded_) return fileName_.empty() ? QString() : QStringLiteral("開けません");
     if (ended_ || stopped_) return QStringLiteral("停止");
-    return paused_ ? QStringLiteral("一時停止") : QStringLiteral("再生中");
+    if (paused_) return QStringLiteral("一時停止");
+    return noticeShown_ ? QStringLiteral("再生中 (OpenGL が使えないため音声のみ)")
+                        : QStringLiteral("再生中");
 }
 
 void MpvPlayer::showDialog(int which) {

@@ -25,21 +25,27 @@ VideoSurface::VideoSurface(mpv_handle* engine) {
     setSurfaceType(QSurface::OpenGLSurface);
     setFormat(PictureFormat());
     create();
-    renderer_ = std::make_unique<PictureRenderer>(engine, this, [this](bool) {
-        QMetaObject::invokeMethod(this, &VideoSurface::built, Qt::QueuedConnection);
+    renderer_ = std::make_unique<PictureRenderer>(engine, this, [this](bool ok) {
+        QMetaObject::invokeMethod(
+            this, [this, ok] { built(ok); }, Qt::QueuedConnection);
     });
 }
 
 VideoSurface::~VideoSurface() = default;
 
-void VideoSurface::whenReady(std::function<void()> then) {
-    if (ready_) return then();
+void VideoSurface::whenReady(std::function<void(bool shows)> then) {
+    if (ready_) return then(shows_);
     whenReady_ = std::move(then);
 }
 
-void VideoSurface::built() {
+bool VideoSurface::finish() {
+    return renderer_->finish();
+}
+
+void VideoSurface::built(bool shows) {
     ready_ = true;
-    if (whenReady_) std::exchange(whenReady_, nullptr)();
+    shows_ = shows;
+    if (whenReady_) std::exchange(whenReady_, nullptr)(shows);
 }
 
 void VideoSurface::retarget() {

@@ -145,6 +145,12 @@ class PlayerControl {
     virtual void setHeight(double twips) = 0;
     virtual bool visible() const = 0;
     virtual void setVisible(bool on) = 0;
+
+    // The largest size (twips, the control's bars included) that the control takes at the
+    // picture's own or double size: a picture too large for it is shown smaller, its aspect
+    // kept. Until the first call only the picture's size counts; free size and full screen
+    // take no notice of it.
+    virtual void setSizeLimit(double widthTwips, double heightTwips) = 0;
 };
 
 }  // namespace zuk

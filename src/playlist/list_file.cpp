@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "controls/list_box.h"
@@ -18,16 +20,19 @@ namespace {
 
 constexpr std::uintmax_t kListRoomCap = std::uintmax_t{16} * 1024 * 1024;
 
+// An entry's bytes as CP932 text, when they are not UTF-8, name no existing file as they stand
+// and decode.
+std::optional<std::string> Cp932Entry(std::string_view bytes) {
+    if (IsValidUtf8(bytes) || NameExists(std::string(bytes))) return std::nullopt;
+    return DecodeCp932(bytes);
+}
+
 void AddEntry(TextList& entries, std::string_view bytes) {
     // Lists written by other programs name files as file:// URLs, whose decoded bytes are the
     // file's name as it stands.
     if (auto local = FileUrlPath(bytes)) {
         entries.push_back(*local);
-    } else if (IsValidUtf8(bytes)) {
-        entries.push_back(bytes);
-    } else if (std::string name(bytes); NameExists(name)) {
-        entries.push_back(name);
-    } else if (auto text = DecodeCp932(bytes)) {
+    } else if (auto text = Cp932Entry(bytes)) {
         entries.push_back(*text);
     } else {
         entries.push_back(bytes);

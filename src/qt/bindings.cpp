@@ -81,15 +81,25 @@ QString KeepAccepted(const TextBox& t, const QString& before, const QString& aft
     return kept + after.right(tail);
 }
 
+QKeySequence CtrlKeys(const MenuItem& item) {
+    return {QString("Ctrl+%1").arg(QChar(item.ctrlKey()))};
+}
+
+// The item's caption, with its Ctrl keys beside it as a menu shows an action's shortcut. The
+// action itself has no shortcut: the window's (AddShortcut) is the only one, as two on the
+// same keys are ambiguous to Qt, which then runs neither (the action's is live whenever the
+// menu bar has the focus, as after a menu was closed with Escape).
+QString MenuText(const MenuItem& item) {
+    QString text = ToQt(item.caption());
+    if (item.ctrlKey() != 0) text += '\t' + CtrlKeys(item).toString(QKeySequence::NativeText);
+    return text;
+}
+
 // An item's Ctrl shortcut acts in the whole window as a menu's would, but first runs the top
 // menu's drop-down handling, which refreshes what the item offers (a disabled item does
-// nothing then). The action itself shows the keys in the menu and takes them only while its
-// menu has the focus (it has been refreshed then).
+// nothing then).
 void AddShortcut(QMenuBar* bar, const MenuItem& menu, const MenuItem& item, QAction* action) {
-    const QKeySequence keys(QString("Ctrl+%1").arg(QChar(item.ctrlKey())));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    auto* shortcut = new QShortcut(keys, bar->window());
+    auto* shortcut = new QShortcut(CtrlKeys(item), bar->window());
     QObject::connect(shortcut, &QShortcut::activated, action, [&menu, &item, action] {
         menu.open();
         if (item.enabled() && item.visible()) action->trigger();
@@ -152,11 +162,21 @@ void Bind(QAbstractButton* w, CheckBox& c) {
 
 void Bind(QRadioButton* w, OptionButton& o) {
     BindFlags(w, o);
-    // The model keeps the group exclusive; Qt's own exclusivity would fight it.
-    w->setAutoExclusive(false);
+    // The model keeps the group exclusive; Qt's own exclusivity among the option buttons of one
+    // container stays on, as screen readers take a button without it for a check box, and it
+    // gives the arrow keys within the group. Qt refuses to clear the selected button of such a
+    // group, which the model may do: the exclusivity is lifted for that.
     MirrorCaption(w, o,
                   [](QWidget* x, const QString& t) { static_cast<QRadioButton*>(x)->setText(t); });
-    Mirror(w, o, [](QRadioButton* x, OptionButton& m) { x->setChecked(m.value()); });
+    Mirror(w, o, [](QRadioButton* x, OptionButton& m) {
+        if (m.value() || !x->isChecked()) {
+            x->setChecked(m.value());
+            return;
+        }
+        x->setAutoExclusive(false);
+        x->setChecked(false);
+        x->setAutoExclusive(true);
+    });
     QObject::connect(w, &QRadioButton::clicked, w, [w, &o] {
         o.setValue(true);
         const QSignalBlocker block(w);
@@ -245,7 +265,7 @@ QMenu* AddTopMenu(QMenuBar* bar, MenuItem& menu) {
             action->setChecked(item->checked());
             action->setEnabled(item->enabled());
             action->setVisible(item->visible());
-            action->setText(ToQt(item->caption()));
+            action->setText(MenuText(*item));
         };
         update();
         Keep(action, item->observe(update));

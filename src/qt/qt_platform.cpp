@@ -13,6 +13,7 @@
 
 #include "controls/window.h"
 #include "qt/bindings.h"
+#include "qt/keep_above.h"
 
 namespace zuk {
 namespace {
@@ -120,13 +121,9 @@ int QtWindowOps::setTopMost(Window& window, int flag) {
     if (flag != 0 && flag != 1) return 0;
     const auto it = windows_.find(&window);
     if (it == windows_.end()) return 0;
-    QWidget* w = it->second;
-    // Changing a window flag hides the window (so only a real change is made); the call shows
-    // it either way, as its callers expect.
-    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != (flag == 1))
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, flag == 1);
+    SetKeptAbove(it->second, flag == 1);
     window.show();
-    w->show();
+    it->second->show();
     return 1;
 }
 

@@ -50,6 +50,12 @@ after=$(height)
 if [ -n "${ZUK_SHOTS:-}" ]; then import -window "$main" "$ZUK_SHOTS/video_with_panel.png"; fi
 end_zuk
 
+# Without OpenGL (a display without GLX, as in some virtual machines and over remote X) the
+# video plays all the same, without its picture.
+QT_XCB_GL_INTEGRATION=none start_zuk "$media/video.mp4"
+wait_playing 1 "$pid" || fail "the video did not play without OpenGL"
+end_zuk
+
 # A path relative to the folder zuk starts in plays: the title shows it made absolute, and the
 # window grows from its start size around the picture.
 cd "$media"

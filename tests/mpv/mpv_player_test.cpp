@@ -379,11 +379,15 @@ TEST(MpvPlayer, SizesItselfToThePicturePlusItsPanels) {
     h.player->setShowClipInfo(false);
     EXPECT_EQ(pixels(), std::make_pair(640, 480 + bars));
 
-    // Fit: the window sets the size.
+    // A size limit shrinks the picture, its aspect kept, and leaves the bars as they are.
+    h.player->setSizeLimit(PixelsToTwips(480), PixelsToTwips(300 + bars));
+    EXPECT_EQ(pixels(), std::make_pair(400, 300 + bars));
+
+    // Fit: the window sets the size, the limit aside.
     h.player->setDisplaySize(DisplaySize::Fit);
     h.player->setWidth(PixelsToTwips(500));
-    h.player->setHeight(PixelsToTwips(300));
-    EXPECT_EQ(pixels(), std::make_pair(500, 300));
+    h.player->setHeight(PixelsToTwips(400 + bars));
+    EXPECT_EQ(pixels(), std::make_pair(500, 400 + bars));
 
     // Full screen reads 3 while it lasts; a size choice ends it.
     h.player->setDisplaySize(DisplaySize::FullScreen);

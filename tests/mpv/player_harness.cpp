@@ -85,6 +85,22 @@ std::string Media::anamorphic(int seconds) {
                                          " -vf setdar=16/9 -c:v mpeg4");
 }
 
+std::string Media::rotated(int degrees, int seconds) {
+    const std::string n = std::to_string(seconds);
+    const std::string upright =
+        make("upright" + n + ".mp4",
+             "-f lavfi -i testsrc=size=320x180:rate=25:duration=" + n + " -c:v mpeg4");
+    // The mark goes on in a copy: ffmpeg leaves it off a stream that it encodes.
+    return make("turned" + std::to_string(degrees) + "_" + n + ".mp4",
+                "-i '" + upright + "' -c copy -metadata:s:v:0 rotate=" + std::to_string(degrees));
+}
+
+std::string Media::large(int seconds) {
+    const std::string n = std::to_string(seconds);
+    return make("large" + n + ".mkv",
+                "-f lavfi -i testsrc=size=4096x2160:rate=5:duration=" + n + " -c:v mpeg4");
+}
+
 std::string Media::tone(int seconds) {
     const std::string n = std::to_string(seconds);
     return make("tone" + n + ".wav",

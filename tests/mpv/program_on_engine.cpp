@@ -17,8 +17,8 @@ ProgramOnEngine::ProgramOnEngine(const EngineOptions& options) : h(options) {
                                         Folders{dir.path(), dir.path()});
 }
 
-void ProgramOnEngine::playList(std::vector<std::string> entries, bool listRepeat) {
-    program->List.List1.addMany(std::move(entries));
+void ProgramOnEngine::playList(const std::vector<std::string>& entries, bool listRepeat) {
+    program->List.List1.addMany(entries);
     ListRefresh(*program);
     program->Main.Check2.setValue(listRepeat ? 1 : 0);
     program->Main.Check1.setValue(1);

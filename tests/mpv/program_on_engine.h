@@ -16,7 +16,7 @@ namespace zuk::test {
 struct ProgramOnEngine {
     explicit ProgramOnEngine(const EngineOptions& options = {{"ao", "null"}});
     // Fills the list and starts its first entry with list play on.
-    void playList(std::vector<std::string> entries, bool listRepeat);
+    void playList(const std::vector<std::string>& entries, bool listRepeat);
     int listPosition() const;
 
     TempDir dir;

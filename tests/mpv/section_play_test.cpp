@@ -89,6 +89,7 @@ std::vector<double> RisingCrossings(const std::vector<double>& x) {
     for (size_t i = 1; i < x.size(); ++i)
         if (x[i - 1] < 0 && x[i] >= 0) after.push_back(i);
     std::vector<double> straight;
+    straight.reserve(after.size());
     for (size_t i : after) straight.push_back(double(i - 1) + -x[i - 1] / (x[i] - x[i - 1]));
     std::vector<double> up;
     for (size_t k = 0; k < after.size(); ++k) {
@@ -124,6 +125,7 @@ std::vector<double> PassEnds(const std::vector<double>& x) {
     for (size_t i = 1; i <= moment.size(); ++i) {
         if (i < moment.size() && moment[i] > moment[i - 1] - 0.25) continue;
         const size_t n = std::min<size_t>(16, i - runStart);
+        const auto count = static_cast<double>(n);
         if (n >= 4) {
             // Least squares through the run's last n waves: moment = a + b * position.
             double sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -133,18 +135,18 @@ std::vector<double> PassEnds(const std::vector<double>& x) {
                 sxx += at[k] * at[k];
                 sxy += at[k] * moment[k];
             }
-            const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-            const double a = (sy - b * sx) / n;
+            const double b = (count * sxy - sx * sy) / (count * sxx - sx * sx);
+            const double a = (sy - b * sx) / count;
             const double last = up[i];  // the run's last rising crossing
             const double hz = PitchAt(a + b * last);
             // The wave goes on from there until the sound breaks off.
             auto sample = static_cast<size_t>(std::ceil(last));
             while (sample < x.size() &&
                    std::abs(x[sample] - kAmplitude * std::sin(2 * std::numbers::pi * hz *
-                                                              (sample - last) / kRate)) <
-                       kAmplitude / 2)
+                                                              (static_cast<double>(sample) - last) /
+                                                              kRate)) < kAmplitude / 2)
                 ++sample;
-            ends.push_back(a + b * last + (sample - last) / kRate);
+            ends.push_back(a + b * last + (static_cast<double>(sample) - last) / kRate);
         }
         runStart = i;
     }

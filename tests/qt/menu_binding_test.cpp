@@ -1,8 +1,10 @@
-// A menu item's Ctrl shortcut refreshes the item as dropping its menu down does, before it acts.
+// A menu item's Ctrl shortcut: it refreshes the item as dropping its menu down does, before it
+// acts, and acts wherever the focus is in the window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -35,6 +37,33 @@ TEST(MenuShortcut, RefreshesTheItemBeforeItActs) {
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(item.enabled());
+}
+
+// A menu opened with its access key and closed with Escape leaves the keyboard focus on the
+// menu bar, and in a window with no other control nothing takes it back. The Ctrl keys act
+// then too, once: a second shortcut on the same keys would make both ambiguous to Qt, which
+// then runs neither. The menu shows the keys beside the item.
+TEST(MenuShortcut, ActsAfterAMenuWasClosedWithEscape) {
+    test::OffscreenApp();
+    MenuItem top{"mnuFile", "ﾌｧｲﾙ(&F)"};
+    MenuItem item{"mnuFileListshow", "ﾘｽﾄを表示(&L)", 'L', true};
+    top.items() = {&item};
+    int clicks = 0;
+    item.onClick = [&] { ++clicks; };
+
+    QMainWindow window;
+    QMenu* menu = AddTopMenu(window.menuBar(), top);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
+    QTest::keyClick(window.menuBar(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(menu->actions().at(0)->text().toStdString(), "ﾘｽﾄを表示(&L)\tCtrl+L");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/fake_player.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -72,6 +73,15 @@ void FakePlayer::setPlayCount(int count) {
 void FakePlayer::setDisplaySize(int s) {
     record(Call("setDisplaySize", s));
     size = s;
+}
+void FakePlayer::setSizeLimit(double width, double height) {
+    std::ostringstream call;
+    call << "setSizeLimit " << width << ' ' << height;
+    record(call.str());
+    sizeLimit = {width, height};
+    if (size != DisplaySize::Own && size != DisplaySize::Double) return;
+    widthTwips = std::min(widthTwips, width);
+    heightTwips = std::min(heightTwips, height);
 }
 void FakePlayer::setVolume(int v) {
     record(Call("setVolume", v));

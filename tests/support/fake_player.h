@@ -38,6 +38,7 @@ class FakePlayer : public PlayerControl {
     double widthTwips = 3585;
     double heightTwips = 3795;
     bool shown = false;
+    std::optional<std::pair<double, double>> sizeLimit;  // twips, as last given
     std::optional<Section> section;
     bool held = false;     // holds at the end of its Hold section
     MediaTags mediaTags;   // what the engine read of the file's tags
@@ -76,6 +77,9 @@ class FakePlayer : public PlayerControl {
     void setHeight(double twips) override;
     bool visible() const override { return shown; }
     void setVisible(bool on) override;
+    // Keeps the limit, and at the own or double size shrinks the control to it (side by side:
+    // the real control keeps the picture's aspect, which the fake does not know).
+    void setSizeLimit(double widthTwips, double heightTwips) override;
     // Logged only when it changes: the section timer gives it every 10 ms.
     void setSection(const std::optional<Section>& s) override;
     bool heldAtSectionEnd() const override { return held; }
