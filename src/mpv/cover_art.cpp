@@ -128,7 +128,7 @@ MediaTags MpvPlayer::tags() const {
 void MpvPlayer::writeCoverArt(const std::string& imagePath,
                               std::function<void(bool written)> done) {
     const std::string media = engine_.text(Prop::Path);
-    if (!loaded_ || videoWidth_ > 0 || engine_.integer(Prop::TrackCount) < 2 || media.empty() ||
+    if (!loaded_ || video_.width > 0 || engine_.integer(Prop::TrackCount) < 2 || media.empty() ||
         IsStreamUrl(media))
         return done(false);
     coverArt_.start(media, imagePath, std::move(done));
