@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "mpv/clip_panel.h"
 #include "mpv/control_dialogs.h"
@@ -63,6 +61,10 @@ double BalanceOut(int hundredthsDb) {
     return hundredthsDb < 0 ? gain - 1.0 : 1.0 - gain;
 }
 
+// Playlists naming playlists are followed this often for one file, so that one naming itself
+// ends.
+constexpr int kMaxRedirects = 8;
+
 EngineOptions WithVideoOutput(PictureOutput output, const EngineOptions& options) {
     EngineOptions all{{"vo", output == PictureOutput::Window ? "libmpv" : "null"}};
     all.insert(all.end(), options.begin(), options.end());
@@ -107,7 +109,9 @@ MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions&
 }
 
 MpvPlayer::~MpvPlayer() {
-    if (surface_) endVideo();
+    // The video ends while the picture's thread still draws: freed under a playing video, the
+    // render context would make the engine wait for frames that nobody draws any more (0.2 s).
+    if (surface_) engine_.stopForGood();
     // The picture frees the engine's render context and the dialog reads the engine: both go
     // before the engine does.
     delete statistics_;
@@ -115,15 +119,6 @@ MpvPlayer::~MpvPlayer() {
         delete fullScreen_;  // holds the picture while full screen lasts
     else
         delete picture_;
-}
-
-// The video ends while the picture's thread still draws: freed under a playing video, the
-// render context would make the engine wait for frames that nobody draws any more (0.2 s).
-void MpvPlayer::endVideo() {
-    engine_.command({"stop"});
-    // The engine carries the stop out on its own thread; 1 s at most.
-    for (int i = 0; i < 500 && engine_.flag(Prop::VoConfigured); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void MpvPlayer::wireEngine() {
@@ -134,6 +129,9 @@ void MpvPlayer::wireEngine() {
     };
     engine_.onEndFile = [this](EndReason reason, int64_t load) {
         if (load == load_) fileEnded(reason);
+    };
+    engine_.onRedirect = [this](const std::vector<std::string>& entries, int64_t load) {
+        if (load == load_) followRedirect(entries);
     };
     engine_.onSeek = [this] {
         if (!loaded_) return;
@@ -152,6 +150,7 @@ void MpvPlayer::setFileName(const std::string& path) {
     pendingSeek_.reset();
     seekOrigin_.reset();
     lastPosition_ = lastDuration_ = 0;
+    redirects_ = 0;
     if (section_) {
         section_.reset();
         applySection();
@@ -179,9 +178,9 @@ void MpvPlayer::loadNext() {
 
 void MpvPlayer::loadCandidate() {
     while (!candidates_.empty()) {
-        const std::string target = candidates_.front();
+        target_ = candidates_.front();
         candidates_.pop_front();
-        load_ = engine_.loadFile(target);
+        load_ = engine_.loadFile(target_);
         if (load_ < 0) continue;
         engineHasFile_ = true;
         return;
@@ -223,6 +222,21 @@ void MpvPlayer::fileEnded(EndReason reason) {
     if (reason == EndReason::Error) return failOpen();
     ended_ = true;
     updatePlayState();
+}
+
+// The target was a playlist (a .pls, an .m3u given as media, a reference file): its entries
+// are tried before the targets left, each under the rules of a name given to the control, and
+// the first that opens plays.
+void MpvPlayer::followRedirect(const std::vector<std::string>& entries) {
+    if (!loading_) return;
+    if (++redirects_ <= kMaxRedirects) {
+        std::deque<std::string> targets;
+        for (const std::string& entry : entries)
+            targets.push_back(EngineTarget(entry, FolderOf(target_)));
+        std::erase_if(targets, IsNoLocalFile);
+        candidates_.insert(candidates_.begin(), targets.begin(), targets.end());
+    }
+    loadNext();
 }
 
 void MpvPlayer::propertyChanged(Prop p, double value) {

@@ -72,12 +72,12 @@ class MpvPlayer : public QWidget, public PlayerControl {
   private:
     // Playback (mpv_player.cpp).
     void wireEngine();
-    void endVideo();
     void loadNext();
     void loadCandidate();
     void failOpen();
     void fileLoaded();
     void fileEnded(EndReason reason);
+    void followRedirect(const std::vector<std::string>& entries);
     void propertyChanged(Prop p, double value);
     void markEnded();
     void playbackRestarted();
@@ -110,6 +110,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
 
     std::string fileName_;                // as written, an ASX file's own name included
     std::deque<std::string> candidates_;  // engine targets still to try for this file
+    std::string target_;                  // the engine target opening or open
+    int redirects_ = 0;                   // playlists followed for this file
     bool loading_ = false;                // a target is opening
     int64_t load_ = -1;                   // the engine's id of the last load asked for
     bool engineHasFile_ = false;          // given one since it was last told to stop

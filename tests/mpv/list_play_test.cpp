@@ -89,6 +89,20 @@ TEST(ListPlayOnEngine, EntriesTheEngineCannotPlayAreSkippedToTheNextThatPlays) {
     EXPECT_EQ(q.h.player->playState(), PlayState::Closed);
 }
 
+// Playlists among the entries: one that names nothing playable fails and list play moves on;
+// an MP3 that is an M3U playlist (it goes through the wrapper) plays its entry.
+TEST(ListPlayOnEngine, APlaylistEntryPlaysWhatItNamesOrGivesWayToTheNext) {
+    ProgramOnEngine p;
+    Media media;
+    const std::string tone = media.tone(2);
+    const std::string dead = media.write("dead.pls", "[playlist]\nFile1=gone.wav\n");
+    const std::string list = media.write("list.mp3", "#EXTM3U\n" + tone + "\n");
+    p.playList({dead, list, media.tone()}, false);
+    ASSERT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Playing; }));
+    EXPECT_EQ(p.listPosition(), 2);
+    EXPECT_NEAR(p.h.player->duration(), 2.0, 0.05);
+}
+
 // zuk started with one clip and the settings of a fresh install: list play of the one entry
 // with list repeat on. At the end the control stops at the end, and after the deferred
 // start's second the clip starts again from its beginning: the same every time.

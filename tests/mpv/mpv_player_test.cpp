@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include <mpv/client.h>
 #include <QTest>
 
 #include "player_harness.h"
@@ -254,6 +255,103 @@ TEST(MpvPlayer, BadMediaReportsNothingOpenAndTheControlGoesOn) {
         h.player->setCurrentPosition(3);
         EXPECT_EQ(h.player->playState(), PlayState::Closed) << bad;
     }
+}
+
+// A playlist given as the media file, whatever its name: the engine answers it with a
+// redirect to its entries. The first entry that opens plays (the 2 s tone, told apart from
+// the 1 s clip played before by its duration); names only the control would refuse, or a
+// playlist that names itself, make the open fail. Either way the open settles.
+TEST(MpvPlayer, APlaylistGivenAsTheMediaPlaysItsFirstEntryThatOpens) {
+    Media media;
+    Harness h;
+    const std::string clip = media.clip();
+    const std::string tone = media.tone(2);
+    const std::string folder = media.folder();
+    struct Case {
+        std::string name, text;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"radio.pls", "[playlist]\nFile1=nowhere.wav\nFile2=tone2.wav\nNumberOfEntries=2\n", true},
+        {"list.m3u", "nowhere/gone.wav\ntone2.wav\n", true},
+        {"list.m3u8", "#EXTM3U\n#EXTINF:2,Tone\n" + tone + "\n", true},
+        {"ref.asf", "[Reference]\r\nRef1=file://" + tone + "\r\n", true},
+        {"ref.wmv", "[Reference]\r\nRef1=tone2.wav\r\n", true},
+        {"song.mp3", "#EXTM3U\n" + tone + "\n", true},
+        {"outer.pls", "[playlist]\nFile1=list.m3u\n", true},
+        {"self.m3u", "self.m3u\ntone2.wav\n", true},
+        // The engine knows these protocols; the control opens none of them.
+        {"devices.m3u", "av://lavfi:sine=d=2\nedl://" + tone + "\nlavf://" + tone + "\n", false},
+        {"loop.m3u", "loop.m3u\n", false},
+        {"empty.pls", "[playlist]\nNumberOfEntries=0\n", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = media.write(c.name, c.text);
+        h.log.events.clear();
+        h.player->setFileName(clip);
+        ASSERT_TRUE(WaitFor([&] { return !h.log.only("ready").empty(); }));
+        h.player->setFileName(path);
+        if (c.plays) {
+            ASSERT_TRUE(WaitFor([&] { return h.player->duration() > 1.5; })) << c.name;
+            EXPECT_EQ(h.player->playState(), PlayState::Playing) << c.name;
+            EXPECT_EQ(h.player->fileName(), path) << c.name;
+            EXPECT_EQ(h.log.only("ready").size(), 2u) << c.name;
+        } else {
+            ASSERT_TRUE(h.waitForState(PlayState::Closed)) << c.name;
+            EXPECT_EQ(h.log.only("open").back(), "open 5>0") << c.name;
+        }
+    }
+}
+
+// After a redirect the engine begins the playlist's entries by itself: it must open none of
+// them, whatever they name (the control decides what opens), and end each with an error.
+TEST(MpvEngine, OpensNoEntryThatARedirectInsertsByItself) {
+    Media media;
+    EnsureApplication();
+    MpvEngine engine({{"vo", "null"}, {"ao", "null"}});
+    const std::string tone = media.tone();
+    const std::string list = media.write("two.m3u", tone + "\n" + tone + "\n");
+    std::vector<std::string> entries;
+    std::vector<int64_t> loaded, failed;
+    engine.onRedirect = [&](const std::vector<std::string>& names, int64_t) { entries = names; };
+    engine.onFileLoaded = [&](int64_t load) { loaded.push_back(load); };
+    engine.onEndFile = [&](EndReason reason, int64_t load) {
+        if (reason == EndReason::Error) failed.push_back(load);
+    };
+    const int64_t load = engine.loadFile(list);
+    ASSERT_GE(load, 0);
+    ASSERT_TRUE(WaitFor([&] { return failed.size() == 2; }));
+    EXPECT_EQ(entries, (std::vector<std::string>{tone, tone}));
+    EXPECT_TRUE(loaded.empty());
+    for (int64_t id : failed) EXPECT_NE(id, load);
+}
+
+// The control's end stops the engine and waits for its video output to go. A load given just
+// before waits at the engine's hook for a drain that the waiting UI thread cannot run: the
+// stop must let it go, or the video output stays until the wait gives up.
+TEST(MpvEngine, StopForGoodLetsGoOfTheVideoOutputWhileALoadWaits) {
+    Media media;
+    EnsureApplication();
+    MpvEngine engine({{"vo", "null"}, {"ao", "null"}});
+    const std::string clip = media.clip(3);
+    int loaded = 0;
+    engine.onFileLoaded = [&](int64_t) { ++loaded; };
+    ASSERT_GE(engine.loadFile(clip), 0);
+    ASSERT_TRUE(WaitFor([&] { return loaded == 1 && engine.flag(Prop::VoConfigured); }));
+    // The engine names the new file as it begins it, just before the hook; no drain runs here.
+    const std::string tone = media.tone();
+    ASSERT_GE(engine.loadFile(tone), 0);
+    const auto path = [&] {
+        char* text = mpv_get_property_string(engine.handle(), "path");
+        const std::string value = text ? text : "";
+        mpv_free(text);
+        return value;
+    };
+    for (int i = 0; i < 5000 && path() != tone; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    engine.stopForGood();
+    EXPECT_FALSE(engine.flag(Prop::VoConfigured));
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST(MpvPlayer, FilesGivenBackToBackWithoutWaitingPlayTheLastOneWithItsOwnDuration) {
