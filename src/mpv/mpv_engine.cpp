@@ -112,6 +112,30 @@ double ValueOf(const mpv_event_property& change) {
     }
 }
 
+EndReason ReasonOf(const mpv_event_end_file& end) {
+    switch (end.reason) {
+        case MPV_END_FILE_REASON_EOF:
+            return EndReason::Eof;
+        case MPV_END_FILE_REASON_STOP:
+            return EndReason::Stop;
+        case MPV_END_FILE_REASON_ERROR:
+            return EndReason::Error;
+        default:
+            return EndReason::Other;
+    }
+}
+
+EngineError ErrorOf(const mpv_event_end_file& end) {
+    switch (end.error) {
+        case MPV_ERROR_UNKNOWN_FORMAT:
+            return EngineError::UnknownFormat;
+        case MPV_ERROR_NOTHING_TO_PLAY:
+            return EngineError::NothingToPlay;
+        default:
+            return EngineError::Other;
+    }
+}
+
 // The id and filename of an entry of the engine's playlist (-1 and null where missing).
 std::pair<int64_t, const char*> IdAndName(const mpv_node& entry) {
     std::pair<int64_t, const char*> result{-1, nullptr};
@@ -296,12 +320,7 @@ void MpvEngine::drain() {
                     if (onRedirect) onRedirect(entries, load);
                     break;
                 }
-                const EndReason reason = end->reason == MPV_END_FILE_REASON_EOF    ? EndReason::Eof
-                                         : end->reason == MPV_END_FILE_REASON_STOP ? EndReason::Stop
-                                         : end->reason == MPV_END_FILE_REASON_ERROR
-                                             ? EndReason::Error
-                                             : EndReason::Other;
-                if (onEndFile) onEndFile(reason, end->playlist_entry_id);
+                if (onEndFile) onEndFile(ReasonOf(*end), ErrorOf(*end), end->playlist_entry_id);
                 break;
             }
             case MPV_EVENT_SEEK:

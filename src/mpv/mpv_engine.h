@@ -51,6 +51,9 @@ enum class Prop {
 // Why a file stopped, as the engine reports it.
 enum class EndReason { Eof, Stop, Error, Other };
 
+// What went wrong, for an end with EndReason::Error.
+enum class EngineError { UnknownFormat, NothingToPlay, Other };
+
 // Options the control starts the engine with, as name/value pairs (for example "vo" "null"
 // for a headless engine, "ao" "pcm" to catch the sound in a file).
 using EngineOptions = std::vector<std::pair<std::string, std::string>>;
@@ -72,7 +75,7 @@ class MpvEngine : public QObject {
     // Handlers, set once by the owner. A load and its end carry the engine's id of the load
     // (what loadFile gave), so that the events of an earlier load can be told apart.
     std::function<void(int64_t load)> onFileLoaded;
-    std::function<void(EndReason, int64_t load)> onEndFile;
+    std::function<void(EndReason, EngineError, int64_t load)> onEndFile;
     // The load was a playlist (a .pls, an .m3u, a reference file, whatever its name): the names
     // of its entries, in order, in place of an end. The engine opens none of them by itself.
     std::function<void(const std::vector<std::string>& entries, int64_t load)> onRedirect;

@@ -10,6 +10,7 @@
 #include "mpv/clip_panel.h"
 #include "mpv/control_dialogs.h"
 #include "mpv/engine_target.h"
+#include "mpv/open_failure.h"
 #include "mpv/transport_bar.h"
 #include "mpv/video_surface.h"
 #include "platform/files.h"
@@ -27,22 +28,14 @@ std::string Decimal(double value) {
     return {buffer, result.ptr};
 }
 
-// A local target that is missing or a folder: the engine would list a folder as a playlist,
-// and a missing file is known without asking it (a list of dead entries then passes at once).
-bool IsNoLocalFile(const std::string& target) {
-    std::error_code error;
-    const auto status = std::filesystem::status(target, error);
-    return !IsStreamUrl(target) &&
-           (!std::filesystem::exists(status) || std::filesystem::is_directory(status));
-}
-
 // The engine targets for a media file name, in the order to try them. An ASX file is read
 // here (its clip information goes to entry); its refs are taken relative to its folder.
 std::deque<std::string> Targets(const std::string& path, AsxEntry& entry) {
     entry = {};
     if (!IsAsxName(path) || IsStreamUrl(path)) return {EngineTarget(path, "")};
     const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return {};
+    // Missing, a folder or unreadable: the file itself, which fails as such.
+    if (!bytes) return {EngineTarget(path, "")};
     entry = ReadAsx(DecodeText(*bytes));
     const std::string base = FolderOf(EngineTarget(path, ""));
     std::deque<std::string> targets;
@@ -127,8 +120,8 @@ void MpvPlayer::wireEngine() {
     engine_.onFileLoaded = [this](int64_t load) {
         if (load == load_) fileLoaded();
     };
-    engine_.onEndFile = [this](EndReason reason, int64_t load) {
-        if (load == load_) fileEnded(reason);
+    engine_.onEndFile = [this](EndReason reason, EngineError error, int64_t load) {
+        if (load == load_) fileEnded(reason, error);
     };
     engine_.onRedirect = [this](const std::vector<std::string>& entries, int64_t load) {
         if (load == load_) followRedirect(entries);
@@ -156,8 +149,8 @@ void MpvPlayer::setFileName(const std::string& path) {
         applySection();
     }
     AsxEntry clip;
-    candidates_ = Targets(path, clip);
-    std::erase_if(candidates_, IsNoLocalFile);
+    failure_ = OpenFailure::NoEntries;  // unless a target says otherwise
+    candidates_ = triable(Targets(path, clip));
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
     if (!engine_.ok()) return failOpen();
     loading_ = true;
@@ -214,9 +207,21 @@ void MpvPlayer::fileLoaded() {
     updatePlayState();
 }
 
-void MpvPlayer::fileEnded(EndReason reason) {
+// The targets the engine may be given, of targets; why the last one dropped cannot be opened
+// goes to failure_.
+std::deque<std::string> MpvPlayer::triable(std::deque<std::string> targets) {
+    std::erase_if(targets, [this](const std::string& target) {
+        const std::optional<OpenFailure> failure = LocalTargetFailure(target);
+        if (failure) failure_ = *failure;
+        return failure.has_value();
+    });
+    return targets;
+}
+
+void MpvPlayer::fileEnded(EndReason reason, EngineError error) {
     // Stop: the engine was told to replace or unload the file; nothing has ended by itself.
     if (reason == EndReason::Stop || reason == EndReason::Other) return;
+    if (reason == EndReason::Error) failure_ = FailureOf(error);
     if (loading_) return loadNext();
     if (!loaded_) return;
     if (reason == EndReason::Error) return failOpen();
@@ -229,11 +234,14 @@ void MpvPlayer::fileEnded(EndReason reason) {
 // the first that opens plays.
 void MpvPlayer::followRedirect(const std::vector<std::string>& entries) {
     if (!loading_) return;
-    if (++redirects_ <= kMaxRedirects) {
+    if (++redirects_ > kMaxRedirects) {
+        failure_ = OpenFailure::TooDeep;
+    } else {
         std::deque<std::string> targets;
         for (const std::string& entry : entries)
             targets.push_back(EngineTarget(entry, FolderOf(target_)));
-        std::erase_if(targets, IsNoLocalFile);
+        if (targets.empty()) failure_ = OpenFailure::NoEntries;
+        targets = triable(std::move(targets));
         candidates_.insert(candidates_.begin(), targets.begin(), targets.end());
     }
     loadNext();
@@ -477,7 +485,7 @@ void MpvPlayer::updatePlayState() {
 
 QString MpvPlayer::statusText() const {
     if (loading_) return QStringLiteral("開いています...");
-    if (!loaded_) return fileName_.empty() ? QString() : QStringLiteral("開けません");
+    if (!loaded_) return fileName_.empty() ? QString() : FailureStatus(failure_);
     if (ended_ || stopped_) return QStringLiteral("停止");
     return paused_ ? QStringLiteral("一時停止") : QStringLiteral("再生中");
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mpv/mpv_engine.h"
+#include "mpv/open_failure.h"
 #include "platform/player_control.h"
 
 namespace zuk {
@@ -76,7 +77,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void loadCandidate();
     void failOpen();
     void fileLoaded();
-    void fileEnded(EndReason reason);
+    std::deque<std::string> triable(std::deque<std::string> targets);
+    void fileEnded(EndReason reason, EngineError error);
     void followRedirect(const std::vector<std::string>& entries);
     void propertyChanged(Prop p, double value);
     void markEnded();
@@ -108,16 +110,17 @@ class MpvPlayer : public QWidget, public PlayerControl {
     QWidget* fullScreen_ = nullptr;
     PlayerEvents* sink_ = nullptr;
 
-    std::string fileName_;                // as written, an ASX file's own name included
-    std::deque<std::string> candidates_;  // engine targets still to try for this file
-    std::string target_;                  // the engine target opening or open
-    int redirects_ = 0;                   // playlists followed for this file
-    bool loading_ = false;                // a target is opening
-    int64_t load_ = -1;                   // the engine's id of the last load asked for
-    bool engineHasFile_ = false;          // given one since it was last told to stop
-    bool loaded_ = false;                 // a file is open
-    bool ended_ = false;                  // the last play has ended: stopped at the duration
-    bool stopped_ = false;                // stopped by stop(): paused at the position
+    std::string fileName_;                        // as written, an ASX file's own name included
+    std::deque<std::string> candidates_;          // engine targets still to try for this file
+    std::string target_;                          // the engine target opening or open
+    int redirects_ = 0;                           // playlists followed for this file
+    OpenFailure failure_ = OpenFailure::Unknown;  // why the last target tried did not open
+    bool loading_ = false;                        // a target is opening
+    int64_t load_ = -1;                           // the engine's id of the last load asked for
+    bool engineHasFile_ = false;                  // given one since it was last told to stop
+    bool loaded_ = false;                         // a file is open
+    bool ended_ = false;    // the last play has ended: stopped at the duration
+    bool stopped_ = false;  // stopped by stop(): paused at the position
     bool paused_ = false;
     bool seeking_ = false;  // the engine is jumping: its seek event came
     int playState_ = PlayState::Closed;
