@@ -12,6 +12,8 @@ std::optional<OpenFailure> LocalTargetFailure(const std::string& target) {
     const auto status = std::filesystem::status(target, error);
     if (!std::filesystem::exists(status)) return OpenFailure::Missing;
     if (std::filesystem::is_directory(status)) return OpenFailure::Folder;
+    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(target, error) == 0)
+        return OpenFailure::Empty;
     return std::nullopt;
 }
 
@@ -33,6 +35,8 @@ QString FailureStatus(OpenFailure failure) {
             return cannot + QStringLiteral(": ファイルがありません");
         case OpenFailure::Folder:
             return cannot + QStringLiteral(": フォルダーです");
+        case OpenFailure::Empty:
+            return cannot + QStringLiteral(": 空のファイルです");
         case OpenFailure::NoEntries:
             return cannot + QStringLiteral(": 再生する項目がありません");
         case OpenFailure::TooDeep:

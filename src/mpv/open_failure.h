@@ -13,15 +13,16 @@ enum class OpenFailure {
     Unknown,
     Missing,        // no such local file
     Folder,         // a local name that is a folder
+    Empty,          // a local file of no bytes
     NoEntries,      // an ASX file or a playlist that names nothing to play
     TooDeep,        // playlists naming playlists beyond the depth the control follows
     UnknownFormat,  // the engine knows no format of these bytes (empty, cut short, not media)
     NothingToPlay,  // no sound or picture the engine can decode
 };
 
-// Why a target is not given to the engine: a local name that is missing or a folder (the
-// engine would list a folder as a playlist; a missing file is known without asking it, so a
-// list of dead entries passes at once). Nothing for a target the engine may try.
+// Why a target is not given to the engine: a local name that is missing, a folder (the engine
+// would list it as a playlist) or an empty file. Known without asking the engine, so that a
+// list of dead entries passes at once. Nothing for a target the engine may try.
 std::optional<OpenFailure> LocalTargetFailure(const std::string& target);
 
 OpenFailure FailureOf(EngineError error);

@@ -235,7 +235,7 @@ TEST(MpvPlayer, BadMediaReportsNothingOpenSaysWhyAndTheControlGoesOn) {
     const std::pair<std::string, std::string> cases[] = {
         {media.folder() + "missing.avi", missing},
         {media.folder() + "folder.avi", "開けません: フォルダーです"},
-        {media.write("empty.mp3", ""), unknown},
+        {media.write("empty.mp3", ""), "開けません: 空のファイルです"},
         {media.write("corrupt.avi", std::string(4096, '\x7f') + "RIFF garbage"), unknown},
         {media.write("bad.asx", "<asx><entry><ref href=\"/nowhere.wav\"/></entry></asx>"), missing},
         {media.write("empty.asx", ""), "開けません: 再生する項目がありません"},
