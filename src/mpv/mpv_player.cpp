@@ -138,6 +138,7 @@ void MpvPlayer::wireEngine() {
 }
 
 void MpvPlayer::setFileName(const std::string& path) {
+    ++opens_;
     fileName_ = path;
     loaded_ = ended_ = stopped_ = paused_ = seeking_ = false;
     pendingSeek_.reset();
@@ -155,8 +156,16 @@ void MpvPlayer::setFileName(const std::string& path) {
     if (!engine_.ok()) return failOpen();
     loading_ = true;
     setOpenState(OpenState::Opening);
-    // Nothing to try: the engine is not even asked (every call waits for its thread).
-    if (candidates_.empty()) return failOpen();
+    // Nothing to try: the engine is not even asked (every call waits for its thread). The
+    // failure comes from the event loop, as the engine's would: whoever gives the file ends
+    // what it does first (a list given on the command line is counted after its first entry
+    // was given).
+    if (candidates_.empty()) {
+        QTimer::singleShot(0, this, [this, open = opens_] {
+            if (open == opens_ && loading_) failOpen();
+        });
+        return;
+    }
     engine_.setFlag(Prop::Pause, false);
     applyBalanceFilter();
     applyLoop();

@@ -111,6 +111,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     PlayerEvents* sink_ = nullptr;
 
     std::string fileName_;                        // as written, an ASX file's own name included
+    int opens_ = 0;                               // files given so far
     std::deque<std::string> candidates_;          // engine targets still to try for this file
     std::string target_;                          // the engine target opening or open
     int redirects_ = 0;                           // playlists followed for this file
