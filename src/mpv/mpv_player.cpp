@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 #include "mpv/clip_panel.h"
 #include "mpv/control_dialogs.h"

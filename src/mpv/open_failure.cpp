@@ -29,7 +29,7 @@ OpenFailure FailureOf(EngineError error) {
 }
 
 QString FailureStatus(OpenFailure failure) {
-    const QString cannot = QStringLiteral("開けません");
+    QString cannot = QStringLiteral("開けません");
     switch (failure) {
         case OpenFailure::Missing:
             return cannot + QStringLiteral(": ファイルがありません");

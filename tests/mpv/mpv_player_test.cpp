@@ -356,7 +356,7 @@ TEST(MpvEngine, StopForGoodLetsGoOfTheVideoOutputWhileALoadWaits) {
     ASSERT_GE(engine.loadFile(tone), 0);
     const auto path = [&] {
         char* text = mpv_get_property_string(engine.handle(), "path");
-        const std::string value = text ? text : "";
+        std::string value = text ? text : "";
         mpv_free(text);
         return value;
     };
