@@ -18,19 +18,11 @@
 # Runs on the caller's display, or on a virtual one (Xvfb with openbox) when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tests/e2e/lib.sh
-zuk=$(realpath "${1:-build/release/src/zuk}")
+source tests/stress/lib.sh
+zuk=$(realpath -m "${1:-build/release/src/zuk}")
 opens=${2:-10000}
 [[ $opens =~ ^[0-9]+$ ]] && [ "$opens" -ge 300 ] || { echo "list_opens: OPENS must be a number of at least 300" >&2; exit 2; }
-if [ -z "${ZUK_STRESS_INSIDE:-}" ]; then
-  if [ -z "${1:-}" ]; then
-    ./scripts/install-deps.sh
-    cmake --preset default >/dev/null
-    cmake --build --preset default >/dev/null
-  fi
-  ZUK_STRESS_INSIDE=1 exec ./scripts/with-display.sh dbus-run-session -- "$0" "$zuk" "$opens"
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+stress_inside "${1:-}" "$0" "$zuk" "$opens"
 
 baseline_opens=100     # memory growth counts from here; fds and threads keep this range
 allowed_growth_kb=2048
@@ -83,22 +75,24 @@ events="$work/events"
 mkfifo "$events"
 # announcements: dbus-monitor's text of the announcements, read line by line (awk would read
 # ahead of the pipe and hold the events back).
+# A track is announced once both its number and its URL have been read from one signal, in
+# whichever order the dictionary holds them.
 announcements() {
-  local line meta=0 url=0 n="" ms="" e
+  local line meta=0 url=0 n="" ms="" e=""
   while IFS= read -r line; do
     case "$line" in
       *member=PropertiesChanged*)
-        meta=0 url=0 ms=${line#*time=} ms=${ms%% *} ms=${ms/./} ms=$((10#${ms:0:-3})) ;;
+        meta=0 url=0 n="" e="" ms=${line#*time=} ms=${ms%% *} ms=${ms/./} ms=$((10#${ms:0:-3})) ;;
       *'string "Metadata"'*) meta=1 ;;
       *'object path "/org/zuk/Track/'*) [ "$meta" = 0 ] || { n=${line##*/} n=${n%\"}; } ;;
       *'NoTrack"'*) [ "$meta" = 0 ] || echo closed ;;
       *'string "xesam:url"'*) url=$meta ;;
-      *'string "'*)
-        if [ "$url" = 1 ]; then
-          e=${line##*/} url=0
-          echo "open $n ${e:0:2} $ms"
-        fi ;;
+      *'string "'*) [ "$url" = 0 ] || { e=${line##*/} e=${e:0:2} url=0; } ;;
     esac
+    if [[ $n =~ ^[0-9]+$ && $e =~ ^[0-9][0-9]$ ]]; then
+      echo "open $n $e $ms"
+      n="" e=""
+    fi
   done
 }
 dbus-monitor --session "type='signal',path='/org/mpris/MediaPlayer2',member='PropertiesChanged'" 2>/dev/null |
@@ -111,12 +105,26 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 fds() { ls -U "/proc/$pid/fd" | wc -l; }
 threads() { ls -U "/proc/$pid/task" | wc -l; }
 
+# next_event: reads the next event into $event; false when none came within a second. A read
+# that times out keeps what it had of a line (a loaded machine can stop it mid-line), and the
+# next read goes on from there: the words of an event never shift.
+pending=""
+next_event() {
+  local part=""
+  if IFS= read -r -t 1 -u 3 part; then
+    event="$pending$part" pending=""
+    return 0
+  fi
+  pending+="$part"
+  return 1
+}
+
 start_zuk
 # The list starts at the media controls' Next (the list's own next entry); a window that has
 # just come up may not be on the bus yet.
 started() {
   dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zuk /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next >/dev/null 2>&1 &&
-    read -r -t 1 -u 3 _
+    next_event
 }
 wait_until 30 started || { cat "$work/zuk.log" >&2; fail "the list did not start"; }
 
@@ -168,7 +176,7 @@ row() {
 echo "                   RSS MB at each open       at each open of entry 01"
 echo "    opens     minutes   least median   most   fds         threads     longest gap s"
 while [ "$count" -lt "$opens" ]; do
-  if ! read -r -t 1 -u 3 kind n entry at_ms; then
+  if ! next_event; then
     kill -0 "$pid" 2>/dev/null || { cat "$work/zuk.log" >&2; fail "zuk ended after $count opens"; }
     idle_s=$((($(now_ms) - last_open_ms) / 1000))  # the bus's clock is the system's
     if [ "$idle_s" -ge "$stuck_s" ]; then
@@ -177,6 +185,7 @@ while [ "$count" -lt "$opens" ]; do
     fi
     continue
   fi
+  read -r kind n entry at_ms <<<"$event"
   if [ "$kind" = closed ]; then
     closed=$((closed + 1))
     continue
