@@ -17,6 +17,8 @@ packages=(
   libxtst-dev
   # running and testing under a virtual display
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
+  # setting Xft.dpi on the virtual display, as a desktop on a dense screen does (xrdb)
+  x11-xserver-utils
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
   # the accessibility bus and a client that reads zuk's tree over it as a screen reader does
