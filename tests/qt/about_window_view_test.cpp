@@ -1,15 +1,18 @@
 // The About window on Qt's offscreen platform: its links and "Mail：" keep the window open,
-// and its size is fixed.
+// its size is fixed, and the keyboard alone opens its links and closes it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "about/about_window.h"
 #include "qt/about_window_view.h"
 #include "qt/offscreen_app.h"
 #include "qt/qt_platform.h"
+#include "qt/tab_order.h"
 
 namespace zuk {
 namespace {
@@ -45,6 +48,29 @@ TEST_F(AboutView, LinksAndTheMailCaptionDoNotReachTheSurface) {
     EXPECT_EQ(links, 2);
     EXPECT_EQ(surfaceClicks, 0);
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(surfaceClicks, 1);
+}
+
+TEST_F(AboutView, TabReachesTheLinksWhichTheKeysOpenAndEscapeCloses) {
+    int web = 0;
+    int mail = 0;
+    model.Label3.onClick = [&] { ++web; };
+    model.Label4.onClick = [&] { ++mail; };
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const std::vector<QWidget*> stops = test::TabRound(view);
+    QLabel* webLink = label("https://zuk.invalid/guide");
+    QLabel* mailLink = label("someone@zuk.invalid");
+    ASSERT_EQ(stops.size(), 2u);  // the links and nothing else: two stops read in either order
+    ASSERT_TRUE(std::is_permutation(stops.begin(), stops.end(),
+                                    std::vector<QWidget*>{webLink, mailLink}.begin()));
+    QTest::keyClick(webLink, Qt::Key_Return);
+    QTest::keyClick(mailLink, Qt::Key_Space);
+    QTest::keyClick(mailLink, Qt::Key_Enter);
+    EXPECT_EQ(web, 1);
+    EXPECT_EQ(mail, 2);
+    EXPECT_EQ(surfaceClicks, 0);
+    QTest::keyClick(mailLink, Qt::Key_Escape);
     EXPECT_EQ(surfaceClicks, 1);
 }
 
