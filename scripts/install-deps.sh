@@ -9,6 +9,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6opengl6-dev libgl-dev libegl-dev
   libmpv-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's SVG icon plugin, which draws the program's icon from its SVG
+  libqt6svg6
   # requests to the X window manager (keeping a window on top)
   libxcb1-dev
   # Qt's own texts (dialog buttons) in Japanese

@@ -1,5 +1,5 @@
 // The About window on Qt's offscreen platform: its links and "Mail：" keep the window open,
-// its size is fixed, and the keyboard alone opens its links and closes it.
+// its size is fixed, and the keyboard alone opens its links and closes it. The program's icon.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "about/about_window.h"
 #include "qt/about_window_view.h"
 #include "qt/offscreen_app.h"
+#include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 #include "qt/tab_order.h"
 
@@ -77,6 +78,22 @@ TEST_F(AboutView, TabReachesTheLinksWhichTheKeysOpenAndEscapeCloses) {
 TEST_F(AboutView, SizeIsFixed) {
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
     EXPECT_EQ(view.size(), view.minimumSize());
+}
+
+// The icon is drawn for the size and pixel density asked, beyond the largest of the icon theme's
+// pictures (256 pixels) too, never scaled up from a smaller picture.
+TEST(ProgramIconTest, HasADevicePixelOfItsOwnForEveryPixelShown) {
+    test::OffscreenApp();
+    const struct {
+        int size;
+        double ratio;
+    } cases[] = {{48, 2.0}, {48, 1.5}, {400, 1.0}, {300, 2.0}};
+    for (const auto& c : cases) {
+        const QPixmap shown = ProgramIcon().pixmap(QSize(c.size, c.size), c.ratio);
+        const int device = static_cast<int>(c.size * c.ratio);
+        EXPECT_EQ(shown.size(), QSize(device, device)) << c.size << " at " << c.ratio;
+        EXPECT_EQ(shown.devicePixelRatio(), c.ratio) << c.size << " at " << c.ratio;
+    }
 }
 
 }  // namespace
