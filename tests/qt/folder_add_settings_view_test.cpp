@@ -55,6 +55,14 @@ TEST_F(FoldaSetView, AClickInTheTextBoxPlacesTheCursor) {
     EXPECT_EQ(text->cursorPosition(), 2);
 }
 
+// Twips are logical pixels at 96 to the inch on any screen: 4815 x 3735 twips are 321 x 249
+// logical pixels (no frame here) whatever the device pixels under them (the scale1.5. run).
+TEST_F(FoldaSetView, ItsSizeInTwipsIsLogicalPixels) {
+    model.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.size(), QSize(321, 249));
+}
+
 TEST_F(FoldaSetView, TabReachesTheBoxTheButtonsAndTheListAsTheyRead) {
     model.List1.addMany({"wav", "mp3"});
     model.show();
