@@ -1,5 +1,7 @@
 // zuk: the composition root. Builds the platform pieces, the program's windows and their
 // views, runs start-up and hands over to the event loop.
+#include <malloc.h>
+
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
@@ -42,9 +44,19 @@ std::string CommandLineText(int argc, char** argv) {
     return zuk::AbsoluteFrom(text, std::filesystem::current_path(error).string());
 }
 
+// The C library gives each thread that allocates at the same moment as another an arena of
+// its own, up to 8 per core, and keeps what is freed in them. Every file the engine opens
+// brings new threads, so over a day of list play the resident memory rose by about 40 MB
+// (hundreds of opens) and swung by 10 MB from one open to the next; two arenas keep it flat
+// at the same processor time. Set before any thread exists; MALLOC_ARENA_MAX still wins.
+void KeepFewMallocArenas() {
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFewMallocArenas();
     zuk::SessionEnd::catchSignals();
     const std::string commandLine = CommandLineText(argc, argv);
     int qtArgc = 1;
