@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controls/button.h"
+#include "controls/window.h"
+
+namespace zuk {
+
+// The practice window "区間練習": ways to work on one section of the media over and over,
+// beside the remote window's section controls (whose bounds it shares).
+class PracticeWindow : public Window {
+  public:
+    PracticeWindow();
+
+    // The section, in seconds: the boxes are the remote window's Text1 and Text2.
+    Frame Bounds{"区間(秒)"};
+    Label StartLabel{"始め"};
+    Label EndLabel{"終わり"};
+    // The section keys of the main and list windows click these: "[", "]" and "\".
+    Button TakeStart{"ここから [ (&S)"};
+    Button TakeEnd{"ここまで ] (&E)"};
+    Button Clear{"クリア \\ (&C)"};
+
+    // While false, closing the window only hides it.
+    bool ShuttingDown = false;
+};
+
+}  // namespace zuk

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "support/program_fixture.h"
+
+namespace zuk {
+namespace {
+
+struct Practice : ::testing::Test {
+    test::ProgramFixture f;
+    RemoteWindow& r() { return f.program->Remote; }
+    PracticeWindow& w() { return f.program->Practice; }
+    void SetUp() override {
+        f.start();
+        f.player.length = 60;
+        f.player.state = PlayState::Playing;
+    }
+};
+
+// "[" at 2 s and "]" at 4 s on a playing file: the loop of 2 to 4 starts at once. "\" then
+// lets the file play on from where it is.
+TEST_F(Practice, SectionKeysMarkLoopAndClear) {
+    f.player.position = 2.004;
+    w().TakeStart.click();
+    f.player.position = 4.0;
+    w().TakeEnd.click();
+    EXPECT_EQ(r().Text1.text(), "2.00");
+    EXPECT_EQ(r().Text2.text(), "4.00");
+    EXPECT_TRUE(r().Check1.ticked());
+    EXPECT_TRUE(r().Check2.ticked());
+    EXPECT_DOUBLE_EQ(f.player.position, 2.0);
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section, (Section{2, 4, Section::AtEnd::Loop}));
+
+    f.player.position = 3.1;
+    f.player.log.clear();
+    w().Clear.click();
+    EXPECT_EQ(r().Text1.text(), "0");
+    EXPECT_EQ(r().Text2.text(), "0");
+    EXPECT_FALSE(r().Check1.ticked());
+    EXPECT_EQ(f.player.section, std::nullopt);
+    EXPECT_TRUE(f.player.calls("setCurrentPosition").empty());
+    EXPECT_FALSE(r().Timer1.enabled());
+}
+
+// With section play already on, "]" only takes the end (and restarts the section, as
+// "ここまで" does): a once-through section stays once-through.
+TEST_F(Practice, EndKeyLeavesARunningSectionAsItIs) {
+    r().Text1.setText("1");
+    r().Check1.setValue(1);
+    f.player.position = 9.5;
+    w().TakeEnd.click();
+    EXPECT_EQ(r().Text2.text(), "9.50");
+    EXPECT_FALSE(r().Check2.ticked());
+    EXPECT_DOUBLE_EQ(f.player.position, 1.0);
+}
+
+TEST_F(Practice, MenuShowsTheWindowAndClosingHidesIt) {
+    MenuItem& item = f.main().mnuSetPractice;
+    EXPECT_EQ(f.main().mnuSet.items().back(), &item);
+    item.click();
+    EXPECT_TRUE(w().visible());
+    EXPECT_FALSE(w().requestClose());
+    EXPECT_FALSE(w().visible());
+    EXPECT_FALSE(item.checked());
+    item.click();
+    EXPECT_TRUE(w().visible());
+    f.main().requestClose();  // the program's end closes it for good
+    EXPECT_TRUE(w().closed());
+}
+
+}  // namespace
+}  // namespace zuk
