@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 #include "playback/play_sequencing.h"
 #include "player/program.h"
+#include "practice/section_marks.h"
 
 namespace zuk {
 namespace {
@@ -93,12 +94,13 @@ void SectionTick(Program& p) {
     PlayStateChange(p, PlayState::SectionEnd, PlayState::Playing);
 }
 
-void WireBound(TextBox& bound) {
+void WireBound(Program& p, TextBox& bound) {
     bound.keyFilter = [](char32_t key) {
         return (key >= U'0' && key <= U'9') || key == U'\b' || key == U'.';
     };
-    bound.onChange = [&bound] {
-        if (bound.text().empty()) bound.setText("0");
+    bound.onChange = [&p, &bound] {
+        if (bound.text().empty()) return bound.setText("0");
+        ShowSectionMarks(p);
     };
 }
 
@@ -121,8 +123,8 @@ void WireSection(Program& p) {
         r.Timer1.setEnabled(r.Check1.ticked());
         if (!r.Check1.ticked()) player.setSection(std::nullopt);  // the media plays whole
     };
-    WireBound(r.Text1);
-    WireBound(r.Text2);
+    WireBound(p, r.Text1);
+    WireBound(p, r.Text2);
     r.Timer1.onTick = [&p] { SectionTick(p); };
 }
 

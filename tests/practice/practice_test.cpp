@@ -54,6 +54,26 @@ TEST_F(Practice, EndKeyLeavesARunningSectionAsItIs) {
     EXPECT_DOUBLE_EQ(f.player.position, 1.0);
 }
 
+// The bounds as they are typed mark both seek bars: the list window's (whole seconds) and the
+// player's own.
+TEST_F(Practice, BoundsAreMarkedOnTheSeekBars) {
+    struct Case {
+        const char* start;
+        const char* end;
+        std::vector<double> marks;
+    } cases[] = {{"2", "4.5", {2, 4.5}}, {"0", "4", {4}},    {"3", "0", {3}},
+                 {"5", "4", {5}},        {"1.2.3", "4", {}}, {"0", "0", {}}};
+    for (const Case& c : cases) {
+        r().Text1.setText(c.start);
+        r().Text2.setText(c.end);
+        EXPECT_EQ(f.list().Slider1.marks(), c.marks) << c.start << " " << c.end;
+        EXPECT_EQ(f.player.marks, c.marks) << c.start << " " << c.end;
+    }
+    f.player.position = 7;
+    w().TakeStart.click();
+    EXPECT_EQ(f.player.marks, std::vector<double>{7});
+}
+
 TEST_F(Practice, MenuShowsTheWindowAndClosingHidesIt) {
     MenuItem& item = f.main().mnuSetPractice;
     EXPECT_EQ(f.main().mnuSet.items().back(), &item);

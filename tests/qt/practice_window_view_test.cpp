@@ -2,12 +2,17 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSlider>
 #include <QTest>
+#include <algorithm>
 
+#include "controls/slider.h"
 #include "practice/practice_window.h"
+#include "qt/bindings.h"
 #include "qt/offscreen_app.h"
 #include "qt/practice_window_view.h"
 #include "qt/qt_platform.h"
+#include "qt/slider_marks.h"
 #include "remote/remote_window.h"
 
 namespace zuk {
@@ -48,6 +53,40 @@ TEST_F(PracticeView, SectionKeysClickUnlessATextBoxHasTheFocus) {
     QTest::keyClicks(box, "[]\\");
     EXPECT_EQ(clicked, "[]\\");
     EXPECT_EQ(box->text(), "[]\\");
+}
+
+// A slider's marks are drawn where its handle stands at that value, and follow the model.
+TEST_F(PracticeView, SliderMarksAreDrawnAtTheirValues) {
+    Slider seek{{0, 100, 1, 5, 1}, 0};
+    QWidget window;
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setGeometry(0, 0, 400, 30);
+    Bind(slider, seek);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(slider->findChild<SliderMarks*>(), nullptr);  // no marks, no layer
+    const auto redColumns = [slider] {
+        const QImage image = slider->grab().toImage();
+        std::vector<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, 1);
+            if (c.red() > 180 && c.green() < 90) columns.push_back(x);
+        }
+        return columns;
+    };
+    const auto near = [](const std::vector<int>& columns, int x) {
+        return std::any_of(columns.begin(), columns.end(),
+                           [x](int c) { return std::abs(c - x) <= 1; });
+    };
+    seek.setMarks({25, 80.5});
+    auto* marks = slider->findChild<SliderMarks*>();
+    ASSERT_NE(marks, nullptr);
+    std::vector<int> red = redColumns();
+    EXPECT_TRUE(near(red, marks->xOf(25)));
+    EXPECT_TRUE(near(red, marks->xOf(80.5)));
+    EXPECT_LT(marks->xOf(25), marks->xOf(80.5));
+    seek.setMarks({});
+    EXPECT_TRUE(redColumns().empty());
 }
 
 }  // namespace
