@@ -1,6 +1,7 @@
 #include "practice/practice_commands.h"
 
 #include "player/program.h"
+#include "practice/nudging.h"
 
 namespace zuk {
 namespace {
@@ -47,6 +48,7 @@ void WirePracticeCommands(Program& p) {
     w.TakeStart.onClick = [&r] { r.Command2.click(); };
     w.TakeEnd.onClick = [&r] { TakeEnd(r); };
     w.Clear.onClick = [&r] { Clear(r); };
+    WireNudging(p);
 }
 
 }  // namespace zuk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "controls/button.h"
 #include "controls/window.h"
 
@@ -19,6 +21,14 @@ class PracticeWindow : public Window {
     Button TakeStart{"ここから [ (&S)"};
     Button TakeEnd{"ここまで ] (&E)"};
     Button Clear{"クリア \\ (&C)"};
+
+    // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
+    // the mouse wheel over its box.
+    enum class Bound { Start, End };
+    std::function<void(Bound, int hundredths)> onNudge;
+    void nudge(Bound bound, int hundredths) const {
+        if (onNudge) onNudge(bound, hundredths);
+    }
 
     // While false, closing the window only hides it.
     bool ShuttingDown = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "practice/nudging.h"
 #include "support/program_fixture.h"
 
 namespace zuk {
@@ -72,6 +73,38 @@ TEST_F(Practice, BoundsAreMarkedOnTheSeekBars) {
     f.player.position = 7;
     w().TakeStart.click();
     EXPECT_EQ(f.player.marks, std::vector<double>{7});
+}
+
+TEST(NudgedBound, MovesByHundredthsWithinTheMedia) {
+    struct Case {
+        const char* text;
+        int hundredths;
+        double length;
+        const char* nudged;
+    } cases[] = {{"2.00", 1, 60, "2.01"},   {"2", -10, 60, "1.90"},     {"2.1", 100, 60, "3.10"},
+                 {"0.05", -10, 60, "0.00"}, {"59.95", 10, 60, "60.00"}, {"59.95", 10, 0, "60.05"},
+                 {"1.2.3", 1, 60, "1.2.3"}, {"0.29", 1, 60, "0.30"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NudgedBound(c.text, c.hundredths, c.length), c.nudged) << c.text << c.hundredths;
+    // A hundred small steps land where one large one does.
+    std::string text = "1.00";
+    for (int i = 0; i < 100; ++i) text = NudgedBound(text, 1, 60);
+    EXPECT_EQ(text, "2.00");
+}
+
+// A nudged bound reaches the player at once, not at the timer's next tick.
+TEST_F(Practice, NudgingMovesTheRunningSectionAtOnce) {
+    r().Text1.setText("2.00");
+    r().Text2.setText("4.00");
+    r().Check1.setValue(1);
+    f.player.position = 3;
+    f.clock.advance(10);
+    w().nudge(PracticeWindow::Bound::End, -100);
+    EXPECT_EQ(r().Text2.text(), "3.00");
+    EXPECT_EQ(f.player.section, (Section{2, 3, Section::AtEnd::Hold}));
+    w().nudge(PracticeWindow::Bound::Start, 10);
+    EXPECT_EQ(r().Text1.text(), "2.10");
+    EXPECT_EQ(f.player.section, (Section{2.1, 3, Section::AtEnd::Hold}));
 }
 
 TEST_F(Practice, MenuShowsTheWindowAndClosingHidesIt) {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "controls/slider.h"
@@ -53,6 +54,40 @@ TEST_F(PracticeView, SectionKeysClickUnlessATextBoxHasTheFocus) {
     QTest::keyClicks(box, "[]\\");
     EXPECT_EQ(clicked, "[]\\");
     EXPECT_EQ(box->text(), "[]\\");
+}
+
+// Up and Down nudge the bound of the box with the focus, by 0.01 s, 0.1 s with Shift and 1 s
+// with Ctrl; so does the wheel over a box. Digits are still typed.
+TEST_F(PracticeView, KeysAndWheelNudgeTheBounds) {
+    std::vector<std::pair<PracticeWindow::Bound, int>> nudges;
+    model.onNudge = [&](PracticeWindow::Bound b, int hundredths) {
+        nudges.emplace_back(b, hundredths);
+    };
+    model.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QList<QLineEdit*> boxes = view.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QLineEdit* start = boxes[0]->accessibleName().contains("始め") ? boxes[0] : boxes[1];
+    QLineEdit* end = start == boxes[0] ? boxes[1] : boxes[0];
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Up);
+    QTest::keyClick(start, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(start, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(start, Qt::Key_5);
+    const QPoint middle(end->width() / 2, end->height() / 2);
+    for (const auto& [delta, modifiers] :
+         {std::pair{120, Qt::KeyboardModifiers()},
+          std::pair{-120, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        QWheelEvent wheel(middle, end->mapToGlobal(middle), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(end, &wheel);
+    }
+    using B = PracticeWindow::Bound;
+    EXPECT_EQ(nudges,
+              (std::vector<std::pair<B, int>>{
+                  {B::Start, 1}, {B::Start, -10}, {B::Start, 100}, {B::End, 1}, {B::End, -100}}));
+    EXPECT_EQ(remote.Text1.text(), "05");
 }
 
 // A slider's marks are drawn where its handle stands at that value, and follow the model.
