@@ -2,6 +2,7 @@
 
 #include "player/program.h"
 #include "practice/nudging.h"
+#include "practice/practice_passes.h"
 
 namespace zuk {
 namespace {
@@ -49,6 +50,7 @@ void WirePracticeCommands(Program& p) {
     w.TakeEnd.onClick = [&r] { TakeEnd(r); };
     w.Clear.onClick = [&r] { Clear(r); };
     WireNudging(p);
+    WirePasses(p);
 }
 
 }  // namespace zuk

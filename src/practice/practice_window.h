@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "controls/button.h"
+#include "controls/text_box.h"
 #include "controls/window.h"
 
 namespace zuk {
@@ -22,6 +23,13 @@ class PracticeWindow : public Window {
     Button TakeEnd{"ここまで ] (&E)"};
     Button Clear{"クリア \\ (&C)"};
 
+    // Repeats of the section (with the remote window's 部分繰り返し): a count of passes, blank
+    // for endless, and the pass under way ("3/5").
+    Frame Passes{"繰り返し"};
+    Label CountLabel{"回数"};
+    TextBox Count{"", 4};
+    Label Pass;
+
     // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
     // the mouse wheel over its box.
     enum class Bound { Start, End };
@@ -32,6 +40,8 @@ class PracticeWindow : public Window {
 
     // While false, closing the window only hides it.
     bool ShuttingDown = false;
+    // The pass of the section under way, from 1; 0 while no counted passes run.
+    int PassNumber = 0;
 };
 
 }  // namespace zuk

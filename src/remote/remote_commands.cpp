@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 #include "playback/play_sequencing.h"
 #include "player/program.h"
+#include "practice/practice_passes.h"
 #include "practice/section_marks.h"
 
 namespace zuk {
@@ -71,7 +72,8 @@ std::optional<Section> ValidSection(Program& p) {
     const double end = LeadingNumber(r.Text2.text());
     const double length = p.platform.player.duration();
     if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return std::nullopt;
-    return Section{start, end, r.Check2.ticked() ? Section::AtEnd::Loop : Section::AtEnd::Hold};
+    const bool loop = r.Check2.ticked() && !PracticeRunsPasses(p);
+    return Section{start, end, loop ? Section::AtEnd::Loop : Section::AtEnd::Hold};
 }
 
 // Section timer: jumps to the start, and at the end repeats or stops and moves the list on.
@@ -81,7 +83,8 @@ void SectionTick(Program& p) {
     PlayerControl& player = p.platform.player;
     const std::optional<Section> section = ValidSection(p);
     player.setSection(section);
-    if (!section) return;
+    if (!section) return ForgetPasses(p);
+    TrackPasses(p);
     if (Hundredths(player.currentPosition()) < section->start)
         player.setCurrentPosition(section->start);
     if (Hundredths(player.currentPosition()) <= section->end && !player.heldAtSectionEnd()) return;
@@ -89,6 +92,7 @@ void SectionTick(Program& p) {
         player.setCurrentPosition(section->start);
         return;
     }
+    if (p.Remote.Check2.ticked() && NextPass(p, *section)) return;
     player.stop();
     player.setCurrentPosition(section->end);
     PlayStateChange(p, PlayState::SectionEnd, PlayState::Playing);
@@ -119,9 +123,11 @@ void WireSection(Program& p) {
         r.Text1.setText("0");
         r.Text2.setText("0");
     };
-    r.Check1.onClick = [&r, &player] {
+    r.Check1.onClick = [&p, &r, &player] {
         r.Timer1.setEnabled(r.Check1.ticked());
-        if (!r.Check1.ticked()) player.setSection(std::nullopt);  // the media plays whole
+        if (r.Check1.ticked()) return;
+        player.setSection(std::nullopt);  // the media plays whole
+        ForgetPasses(p);
     };
     WireBound(p, r.Text1);
     WireBound(p, r.Text2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "playlist/list_commands.h"
 #include "practice/nudging.h"
 #include "support/program_fixture.h"
 
@@ -105,6 +106,65 @@ TEST_F(Practice, NudgingMovesTheRunningSectionAtOnce) {
     w().nudge(PracticeWindow::Bound::Start, 10);
     EXPECT_EQ(r().Text1.text(), "2.10");
     EXPECT_EQ(f.player.section, (Section{2.1, 3, Section::AtEnd::Hold}));
+}
+
+// Repeated with a count: every pass holds at the end mark and the tick sends it back, until
+// the last one, which stops and moves the list on as a single pass does.
+TEST_F(Practice, CountedPassesThenTheListMovesOn) {
+    f.list().List1.addMany({"/m/a.avi", "/m/b.avi"});
+    ListRefresh(*f.program);
+    f.main().Check1.setValue(1);
+    r().Text1.setText("5");
+    r().Text2.setText("12");
+    r().Check2.setValue(1);
+    w().Count.setText("3");
+    r().Check1.setValue(1);
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section, (Section{5, 12, Section::AtEnd::Hold}));
+    EXPECT_EQ(w().Pass.caption(), "1/3");
+    for (const char* next : {"2/3", "3/3"}) {
+        f.player.position = 12;
+        f.player.held = true;
+        f.clock.advance(10);
+        EXPECT_DOUBLE_EQ(f.player.position, 5);
+        EXPECT_EQ(f.player.state, PlayState::Playing);
+        EXPECT_EQ(w().Pass.caption(), next);
+    }
+    f.player.position = 12;
+    f.player.held = true;
+    f.player.log.clear();
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.calls("stop").size(), 1u);
+    EXPECT_EQ(w().Pass.caption(), "");
+    EXPECT_EQ(f.main().Text2.text(), "2");  // the list moves on
+
+    // Blank is endless: the player loops by itself, as before.
+    w().Count.setText("");
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section->atEnd, Section::AtEnd::Loop);
+    EXPECT_EQ(w().Pass.caption(), "");
+}
+
+// Turning section play off forgets the passes; a count typed during the practice shows at once.
+TEST_F(Practice, PassesStartOverWhenSectionPlayTurnsOff) {
+    r().Text1.setText("5");
+    r().Text2.setText("12");
+    r().Check2.setValue(1);
+    w().Count.setText("4");
+    r().Check1.setValue(1);
+    f.clock.advance(10);
+    f.player.position = 12;
+    f.player.held = true;
+    f.clock.advance(10);
+    EXPECT_EQ(w().Pass.caption(), "2/4");
+    w().Count.setText("6");
+    EXPECT_EQ(w().Pass.caption(), "2/6");
+    EXPECT_FALSE(w().Count.acceptsKey(U'.'));
+    r().Check1.setValue(0);
+    EXPECT_EQ(w().Pass.caption(), "");
+    r().Check1.setValue(1);
+    f.clock.advance(10);
+    EXPECT_EQ(w().Pass.caption(), "1/6");
 }
 
 TEST_F(Practice, MenuShowsTheWindowAndClosingHidesIt) {

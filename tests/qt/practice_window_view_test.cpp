@@ -25,6 +25,11 @@ struct PracticeView : ::testing::Test {
     RemoteWindow remote;
     QtWindowOps ops;
     PracticeWindowView view{model, remote, ops};
+    QLineEdit* Box(const QString& name) {
+        for (QLineEdit* box : view.findChildren<QLineEdit*>())
+            if (box->accessibleName() == name) return box;
+        return nullptr;
+    }
 };
 
 // The section keys of a window reach the practice window's buttons, except while a text box
@@ -66,10 +71,9 @@ TEST_F(PracticeView, KeysAndWheelNudgeTheBounds) {
     model.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    const QList<QLineEdit*> boxes = view.findChildren<QLineEdit*>();
-    ASSERT_EQ(boxes.size(), 2);
-    QLineEdit* start = boxes[0]->accessibleName().contains("始め") ? boxes[0] : boxes[1];
-    QLineEdit* end = start == boxes[0] ? boxes[1] : boxes[0];
+    QLineEdit* start = Box("区間の始め(秒)");
+    QLineEdit* end = Box("区間の終わり(秒)");
+    ASSERT_TRUE(start && end);
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Up);
     QTest::keyClick(start, Qt::Key_Down, Qt::ShiftModifier);
