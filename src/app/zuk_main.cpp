@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     zuk::AddSectionKeys(&mainView, program.Practice);
     zuk::AddSectionKeys(&listView, program.Practice);
     for (zuk::Timer* t : {&program.Main.Timer1, &program.Main.Timer2, &program.Main.ScreenTime,
-                          &program.Remote.Timer1})
+                          &program.Remote.Timer1, &program.Practice.RestTimer})
         new zuk::TimerDriver(*t, &app);
 
     zuk::MediaControls mediaControls(program);

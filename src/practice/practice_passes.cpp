@@ -1,5 +1,7 @@
 #include "practice/practice_passes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "controls/number_text.h"
@@ -22,10 +24,20 @@ void ShowPass(Program& p, int pass) {
                                       (count > 0 ? std::to_string(count) : std::string("∞")));
 }
 
+// How late, on average, the section timer's 10 ms tick finds a pass held at its end.
+constexpr int kMeanNoticeMs = 5;
+
+// The rest between passes in milliseconds: 0 to 10 s, in tenths.
+int RestMs(const PracticeWindow& w) {
+    if (!IsNumber(w.Rest.text())) return 0;
+    const double seconds = std::clamp(LeadingNumber(w.Rest.text()), 0.0, 10.0);
+    return static_cast<int>(std::lround(seconds * 10)) * 100;
+}
+
 }  // namespace
 
 bool PracticeRunsPasses(const Program& p) {
-    return PassCount(p.Practice) > 0;
+    return PassCount(p.Practice) > 0 || RestMs(p.Practice) > 0;
 }
 
 void TrackPasses(Program& p) {
@@ -37,14 +49,25 @@ void TrackPasses(Program& p) {
 bool NextPass(Program& p, const Section& section) {
     PracticeWindow& w = p.Practice;
     if (!PracticeRunsPasses(p)) return false;
-    if (w.PassNumber >= PassCount(w)) {
+    if (PassCount(w) > 0 && w.PassNumber >= PassCount(w)) {
         ShowPass(p, 0);
         return false;
     }
     ShowPass(p, w.PassNumber + 1);
     PlayerControl& player = p.platform.player;
+    if (RestMs(w) == 0) {
+        player.setCurrentPosition(section.start);
+        player.play();  // the player held at the end mark: it plays the next pass
+        return true;
+    }
+    // The player waits at the start, paused, for the rest: nothing plays in between, and the
+    // next pass starts from a position the engine has already found.
+    player.pause();
     player.setCurrentPosition(section.start);
-    player.play();  // the player held at the end mark: it plays the next pass
+    // The section timer finds the hold up to one of its 10 ms ticks late, 5 ms on average: the
+    // rest counts from the hold itself.
+    w.RestTimer.setInterval(std::max(1, RestMs(w) - kMeanNoticeMs));
+    w.RestTimer.start();
     return true;
 }
 
@@ -53,7 +76,17 @@ void ForgetPasses(Program& p) {
 }
 
 void WirePasses(Program& p) {
-    TextBox& count = p.Practice.Count;
+    PracticeWindow& w = p.Practice;
+    w.Rest.keyFilter = [](char32_t key) {
+        return (key >= U'0' && key <= U'9') || key == U'\b' || key == U'.';
+    };
+    // A player stopped or played on during the rest is left as it is.
+    w.RestTimer.onTick = [&p] {
+        p.Practice.RestTimer.stop();
+        PlayerControl& player = p.platform.player;
+        if (player.playState() == PlayState::Paused) player.play();
+    };
+    TextBox& count = w.Count;
     count.keyFilter = [](char32_t key) { return (key >= U'0' && key <= U'9') || key == U'\b'; };
     // A count typed during the practice shows at once against the pass under way.
     count.onChange = [&p] {

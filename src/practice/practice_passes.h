@@ -6,8 +6,8 @@ namespace zuk {
 
 class Program;
 
-// Whether the passes of a repeated section are the practice window's to run (a count is
-// set): then every pass holds at the end mark, and the section timer asks NextPass what
+// Whether the passes of a repeated section are the practice window's to run (a count or a
+// rest is set): then every pass holds at the end mark, and the section timer asks NextPass what
 // follows, instead of letting the player loop by itself.
 bool PracticeRunsPasses(const Program& p);
 
@@ -16,8 +16,8 @@ bool PracticeRunsPasses(const Program& p);
 void TrackPasses(Program& p);
 
 // A pass of a repeated section has ended at its end mark: true when another pass follows
-// (the player is sent back to the start and plays it); false after the last one, which goes
-// on as a single pass does.
+// (the player is sent back to the start and plays it, after the rest); false after the last
+// one, which goes on as a single pass does.
 bool NextPass(Program& p, const Section& section);
 
 // Section play was turned off or the section is gone: the count starts over next time.

@@ -4,6 +4,7 @@
 
 #include "controls/button.h"
 #include "controls/text_box.h"
+#include "controls/timer.h"
 #include "controls/window.h"
 
 namespace zuk {
@@ -29,6 +30,10 @@ class PracticeWindow : public Window {
     Label CountLabel{"回数"};
     TextBox Count{"", 4};
     Label Pass;
+    // Seconds of silence between passes (0 to 10, in tenths): the player waits at the start.
+    Label RestLabel{"間(秒)"};
+    TextBox Rest{"0", 4};
+    Timer RestTimer{100, false};  // ends the rest: the next pass plays
 
     // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
     // the mouse wheel over its box.

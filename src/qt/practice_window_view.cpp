@@ -81,12 +81,15 @@ PracticeWindowView::PracticeWindowView(PracticeWindow& model, RemoteWindow& remo
     Place<QPushButton>(bounds, model.TakeEnd, {1290, 690, 1140, 330})->setAutoDefault(false);
     Place<QPushButton>(bounds, model.Clear, {2460, 690, 1080, 330})->setAutoDefault(false);
 
-    auto* passes = Place<QGroupBox>(client, model.Passes, {60, 1200, 3660, 780});
+    auto* passes = Place<QGroupBox>(client, model.Passes, {60, 1200, 3660, 1080});
     Place<QLabel>(passes, model.CountLabel, {120, 300, 600, 285});
     PlaceNumberBox(passes, model.Count, {720, 300, 600, 285})
         ->setAccessibleName(QStringLiteral("繰り返す回数(空欄は無限)"));
     Place<QLabel>(passes, model.Pass, {1410, 300, 900, 285})
         ->setAccessibleName(QStringLiteral("今の回"));
+    Place<QLabel>(passes, model.RestLabel, {120, 690, 600, 285});
+    PlaceNumberBox(passes, model.Rest, {720, 690, 600, 285})
+        ->setAccessibleName(QStringLiteral("回の間の休み(秒)"));
 }
 
 void AddSectionKeys(QWidget* window, PracticeWindow& practice) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "playback/open_media.h"
@@ -29,7 +32,8 @@ struct PracticeRun {
              {"ao-pcm-file", out},
              {"audio-format", "s16"},
              {"audio-samplerate", "48000"}}) {
-        for (Timer* t : {&p.program->Remote.Timer1}) new TimerDriver(*t, &drivers);
+        for (Timer* t : {&p.program->Remote.Timer1, &p.program->Practice.RestTimer})
+            new TimerDriver(*t, &drivers);
         RemoteWindow& r = p.program->Remote;
         r.Text1.setText("1.00");
         r.Text2.setText("1.50");
@@ -77,6 +81,84 @@ TEST(PracticeOnEngine, CountedPassesEndAtTheEndMark) {
             (over.max - kEnd) * 1000);
         EXPECT_GE(over.min, kEnd - 0.0001) << speedTenths;
         EXPECT_LE(over.max, kEnd + 0.010) << speedTenths;
+    }
+}
+
+// When the capture file grew, from another thread: the engine writes its sound as fast as it
+// can, so the file stands still only while the player waits, and the length of each
+// standstill is the length of a rest as a listener would hear it.
+class GrowthWatch {
+  public:
+    explicit GrowthWatch(std::string path) : path_(std::move(path)), thread_([this] { watch(); }) {}
+    ~GrowthWatch() { stop(); }
+    void stop() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // Standstills of more than minMs between two growths of the file, in milliseconds.
+    std::vector<double> standstills(double minMs) const {
+        std::vector<double> out;
+        for (size_t i = 1; i < grew_.size(); ++i) {
+            const std::chrono::duration<double, std::milli> gap = grew_[i] - grew_[i - 1];
+            if (gap.count() > minMs) out.push_back(gap.count());
+        }
+        return out;
+    }
+
+  private:
+    void watch() {
+        uintmax_t last = 0;
+        while (!done_) {
+            std::error_code error;
+            const uintmax_t size = std::filesystem::file_size(path_, error);
+            if (!error && size != last) {
+                last = size;
+                grew_.push_back(std::chrono::steady_clock::now());
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    std::string path_;
+    std::vector<std::chrono::steady_clock::time_point> grew_;  // the watcher's until stopped
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// Rests of 0.3 and 0.8 s between three passes: two standstills of the sound, within 20 ms of
+// the rest (the median; any one within 30 ms, as a loaded machine may wake the timer late), and
+// the passes still end at the end mark.
+TEST(PracticeOnEngine, RestsBetweenPassesLastAsSet) {
+    Media media;
+    const std::string clip = media.write("rising.wav", RisingToneWav(2.5));
+    for (const double rest : {0.3, 0.8}) {
+        const std::string out = media.folder() + "out.wav";
+        std::filesystem::remove(out);
+        std::vector<double> standstills;
+        {
+            PracticeRun run(out);
+            run.p.program->Practice.Count.setText("3");
+            run.p.program->Practice.Rest.setText(std::to_string(rest));
+            GrowthWatch watch(out);
+            ASSERT_TRUE(run.play(clip));
+            ASSERT_TRUE(run.p.h.waitForState(PlayState::Stopped));
+            watch.stop();
+            standstills = watch.standstills(rest * 1000 / 2);
+        }
+        const std::vector<double> ends = PassEnds(LeftSide(out));
+        EXPECT_EQ(ends.size(), 3u) << rest;
+        ASSERT_EQ(standstills.size(), 2u) << rest;
+        std::vector<double> errors;
+        for (const double ms : standstills) errors.push_back(ms - rest * 1000);
+        const Spread error = SpreadOf(errors);
+        std::printf("rest %.1f s: %zu rests, off by ms min %.1f median %.1f max %.1f\n", rest,
+                    standstills.size(), error.min, error.median, error.max);
+        EXPECT_LE(std::abs(error.median), 20) << rest;
+        EXPECT_GE(error.min, -30) << rest;
+        EXPECT_LE(error.max, 30) << rest;
+        if (!ends.empty()) {
+            EXPECT_GE(SpreadOf(ends).min, kEnd - 0.0001) << rest;
+            EXPECT_LE(SpreadOf(ends).max, kEnd + 0.010) << rest;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "playlist/list_commands.h"
 #include "practice/nudging.h"
+#include "practice/practice_passes.h"
 #include "support/program_fixture.h"
 
 namespace zuk {
@@ -165,6 +166,53 @@ TEST_F(Practice, PassesStartOverWhenSectionPlayTurnsOff) {
     r().Check1.setValue(1);
     f.clock.advance(10);
     EXPECT_EQ(w().Pass.caption(), "1/6");
+}
+
+// A rest between passes: the player goes back to the start and waits there, paused, until
+// the rest is over; one stopped during the rest stays stopped.
+TEST_F(Practice, RestWaitsAtTheStartBeforeTheNextPass) {
+    r().Text1.setText("5");
+    r().Text2.setText("12");
+    r().Check2.setValue(1);
+    w().Rest.setText("1.5");
+    r().Check1.setValue(1);
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section, (Section{5, 12, Section::AtEnd::Hold}));  // endless, with rests
+    EXPECT_EQ(w().Pass.caption(), "1/∞");
+    for (const bool userStops : {false, true}) {
+        f.player.position = 12;
+        f.player.held = true;
+        f.clock.advance(10);
+        EXPECT_DOUBLE_EQ(f.player.position, 5);
+        EXPECT_EQ(f.player.state, PlayState::Paused);
+        f.player.log.clear();
+        f.clock.advance(1490);  // the rest counts from the hold, 5 ms before the tick
+        EXPECT_TRUE(f.player.calls("play").empty());
+        if (userStops) f.player.stop();
+        f.clock.advance(10);
+        EXPECT_EQ(f.player.calls("play").size(), userStops ? 0u : 1u) << userStops;
+        f.clock.advance(3000);
+        EXPECT_EQ(f.player.calls("play").size(), userStops ? 0u : 1u) << userStops;
+    }
+    EXPECT_FALSE(w().Rest.acceptsKey(U'a'));
+}
+
+// The rest's box in seconds, taken in tenths from 0 to 10.
+TEST(RestLength, TenthsOfASecondUpToTen) {
+    test::ProgramFixture f;
+    PracticeWindow& w = f.program->Practice;
+    struct Case {
+        const char* text;
+        int ms;
+    } cases[] = {{"0", 0},      {"0.04", 0},   {"0.25", 300}, {"2", 2000},
+                 {"10", 10000}, {"99", 10000}, {"1.2.3", 0}};
+    for (const Case& c : cases) {
+        w.Rest.setText(c.text);
+        w.RestTimer.stop();
+        NextPass(*f.program, Section{1, 2});
+        // Counted from the hold, which the section timer finds 5 ms late on average.
+        EXPECT_EQ(w.RestTimer.enabled() ? w.RestTimer.interval() + 5 : 0, c.ms) << c.text;
+    }
 }
 
 TEST_F(Practice, MenuShowsTheWindowAndClosingHidesIt) {
