@@ -15,6 +15,12 @@ int PassCount(const PracticeWindow& w) {
     return IsNumber(w.Count.text()) ? static_cast<int>(LeadingNumber(w.Count.text())) : 0;
 }
 
+// A speed box in tenths, within lo and hi; no number gives fallback.
+int Tenths(const TextBox& box, int lo, int hi, int fallback) {
+    if (!IsNumber(box.text())) return fallback;
+    return std::clamp(static_cast<int>(std::lround(LeadingNumber(box.text()) * 10)), lo, hi);
+}
+
 void ShowPass(Program& p, int pass) {
     PracticeWindow& w = p.Practice;
     w.PassNumber = pass;
@@ -22,6 +28,8 @@ void ShowPass(Program& p, int pass) {
     w.Pass.setCaption(pass == 0 ? std::string()
                                 : std::to_string(pass) + "/" +
                                       (count > 0 ? std::to_string(count) : std::string("∞")));
+    // Set before the pass plays a sound: the speed slider and its label follow.
+    if (pass > 0 && w.TrainerOn.ticked()) p.Main.Slider1.setValue(TrainerTenths(w, pass));
 }
 
 // How late, on average, the section timer's 10 ms tick finds a pass held at its end.
@@ -36,8 +44,16 @@ int RestMs(const PracticeWindow& w) {
 
 }  // namespace
 
+int TrainerTenths(const PracticeWindow& w, int pass) {
+    const int first = Tenths(w.FirstSpeed, 2, 22, 10);
+    const int top = std::max(first, Tenths(w.TopSpeed, 2, 22, 22));
+    const int step = Tenths(w.SpeedStep, 0, 20, 0);
+    return std::min(top, first + (pass - 1) * step);
+}
+
 bool PracticeRunsPasses(const Program& p) {
-    return PassCount(p.Practice) > 0 || RestMs(p.Practice) > 0;
+    const PracticeWindow& w = p.Practice;
+    return PassCount(w) > 0 || RestMs(w) > 0 || w.TrainerOn.ticked();
 }
 
 void TrackPasses(Program& p) {
@@ -86,6 +102,8 @@ void WirePasses(Program& p) {
         PlayerControl& player = p.platform.player;
         if (player.playState() == PlayState::Paused) player.play();
     };
+    for (TextBox* speed : {&w.FirstSpeed, &w.SpeedStep, &w.TopSpeed})
+        speed->keyFilter = w.Rest.keyFilter;
     TextBox& count = w.Count;
     count.keyFilter = [](char32_t key) { return (key >= U'0' && key <= U'9') || key == U'\b'; };
     // A count typed during the practice shows at once against the pass under way.

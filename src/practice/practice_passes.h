@@ -4,11 +4,12 @@
 
 namespace zuk {
 
+class PracticeWindow;
 class Program;
 
-// Whether the passes of a repeated section are the practice window's to run (a count or a
-// rest is set): then every pass holds at the end mark, and the section timer asks NextPass what
-// follows, instead of letting the player loop by itself.
+// Whether the passes of a repeated section are the practice window's to run (a count, a rest
+// or the speed trainer): then every pass holds at the end mark, and the section timer asks NextPass
+// what follows, instead of letting the player loop by itself.
 bool PracticeRunsPasses(const Program& p);
 
 // The section timer found a valid section: a repeated one the practice window runs starts
@@ -22,6 +23,9 @@ bool NextPass(Program& p, const Section& section);
 
 // Section play was turned off or the section is gone: the count starts over next time.
 void ForgetPasses(Program& p);
+
+// The speed of a pass (from 1) in tenths, as the trainer sets it.
+int TrainerTenths(const PracticeWindow& w, int pass);
 
 void WirePasses(Program& p);
 

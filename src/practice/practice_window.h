@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "controls/button.h"
+#include "controls/check_box.h"
 #include "controls/text_box.h"
 #include "controls/timer.h"
 #include "controls/window.h"
@@ -34,6 +35,17 @@ class PracticeWindow : public Window {
     Label RestLabel{"間(秒)"};
     TextBox Rest{"0", 4};
     Timer RestTimer{100, false};  // ends the rest: the next pass plays
+
+    // The speed trainer: each pass a step faster, from a first speed up to a top one, all in
+    // the main window's speed slider's tenths (0.2 to 2.2); the slider follows.
+    Frame Trainer{"速度トレーナー"};
+    CheckBox TrainerOn{"回ごとに速くする(&T)"};
+    Label FirstLabel{"最初"};
+    TextBox FirstSpeed{"0.5", 3};
+    Label StepLabel{"増分"};
+    TextBox SpeedStep{"0.1", 3};
+    Label TopLabel{"最高"};
+    TextBox TopSpeed{"1", 3};
 
     // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
     // the mouse wheel over its box.

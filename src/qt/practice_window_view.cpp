@@ -1,5 +1,6 @@
 #include "qt/practice_window_view.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QWheelEvent>
+#include <tuple>
 
 #include "practice/practice_window.h"
 #include "qt/placement.h"
@@ -90,6 +92,20 @@ PracticeWindowView::PracticeWindowView(PracticeWindow& model, RemoteWindow& remo
     Place<QLabel>(passes, model.RestLabel, {120, 690, 600, 285});
     PlaceNumberBox(passes, model.Rest, {720, 690, 600, 285})
         ->setAccessibleName(QStringLiteral("回の間の休み(秒)"));
+
+    auto* trainer = Place<QGroupBox>(client, model.Trainer, {60, 2340, 3660, 960});
+    Place<QCheckBox>(trainer, model.TrainerOn, {120, 270, 3300, 270});
+    const std::tuple<Label*, TextBox*, const char*> speeds[] = {
+        {&model.FirstLabel, &model.FirstSpeed, "最初の速さ(倍)"},
+        {&model.StepLabel, &model.SpeedStep, "1回ごとの増分(倍)"},
+        {&model.TopLabel, &model.TopSpeed, "最高の速さ(倍)"}};
+    int left = 120;
+    for (const auto& [label, box, name] : speeds) {
+        Place<QLabel>(trainer, *label, {left, 600, 480, 285});
+        PlaceNumberBox(trainer, *box, {left + 480, 600, 540, 285})
+            ->setAccessibleName(QString::fromUtf8(name));
+        left += 1170;
+    }
 }
 
 void AddSectionKeys(QWidget* window, PracticeWindow& practice) {

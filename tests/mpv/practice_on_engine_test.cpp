@@ -84,6 +84,36 @@ TEST(PracticeOnEngine, CountedPassesEndAtTheEndMark) {
     }
 }
 
+// The trainer from 0.5 by 0.2 up to 0.9 over four passes: each plays at its speed, measured
+// in the sound (pitch kept, the clip's moments go by at that speed). Where a pass ends is
+// printed only: at speeds other than 1 and 0.5 the pitch keeping blends the sound in segments,
+// and the end read from it wanders by several milliseconds either way.
+TEST(PracticeOnEngine, TrainerPassesPlayAtTheirSpeeds) {
+    Media media;
+    const std::string clip = media.write("rising.wav", RisingToneWav(2.5));
+    const std::string out = media.folder() + "out.wav";
+    {
+        PracticeRun run(out);
+        PracticeWindow& w = run.p.program->Practice;
+        w.Count.setText("4");
+        w.FirstSpeed.setText("0.5");
+        w.SpeedStep.setText("0.2");
+        w.TopSpeed.setText("0.9");
+        w.TrainerOn.setValue(1);
+        ASSERT_TRUE(run.play(clip));
+        ASSERT_TRUE(run.p.h.waitForState(PlayState::Stopped));
+        EXPECT_EQ(run.p.program->Main.Label3.caption(), "0.9");
+    }
+    const std::vector<Stretch> runs = Stretches(LeftSide(out));
+    ASSERT_EQ(runs.size(), 4u);
+    const double speeds[] = {0.5, 0.7, 0.9, 0.9};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        std::printf("trainer pass %zu: speed %.3f (set %.1f), overshoot ms %.1f\n", i + 1,
+                    runs[i].speed, speeds[i], (runs[i].end - kEnd) * 1000);
+        EXPECT_NEAR(runs[i].speed, speeds[i], speeds[i] * 0.02) << i;
+    }
+}
+
 // When the capture file grew, from another thread: the engine writes its sound as fast as it
 // can, so the file stands still only while the player waits, and the length of each
 // standstill is the length of a rest as a listener would hear it.

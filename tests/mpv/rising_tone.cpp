@@ -112,14 +112,14 @@ std::vector<double> LeftSide(const std::string& path) {
 // through; it breaks where the moment falls back. The end of a run is its last crossing, at
 // the moment a straight line through the run's last moments gives, plus the samples after
 // that crossing that still continue its wave.
-std::vector<Run> Runs(const std::vector<double>& x) {
+std::vector<Stretch> Stretches(const std::vector<double>& x) {
     const std::vector<double> up = RisingCrossings(x);
     std::vector<double> at, moment;  // per wave: its middle (samples) and moment of the clip
     for (size_t i = 1; i < up.size(); ++i) {
         at.push_back((up[i - 1] + up[i]) / 2);
         moment.push_back(MomentOf(kRate / (up[i] - up[i - 1])));
     }
-    std::vector<Run> runs;
+    std::vector<Stretch> runs;
     size_t runStart = 0;
     for (size_t i = 1; i <= moment.size(); ++i) {
         if (i < moment.size() && moment[i] > moment[i - 1] - 0.25) continue;
@@ -155,7 +155,7 @@ std::vector<Run> Runs(const std::vector<double>& x) {
 
 std::vector<double> PassEnds(const std::vector<double>& x) {
     std::vector<double> ends;
-    for (const Run& run : Runs(x)) ends.push_back(run.end);
+    for (const Stretch& run : Stretches(x)) ends.push_back(run.end);
     return ends;
 }
 

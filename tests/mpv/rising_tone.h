@@ -20,14 +20,14 @@ std::string RisingToneWav(double seconds);
 std::vector<double> LeftSide(const std::string& path);
 
 // One stretch of the clip played through in a capture.
-struct Run {
+struct Stretch {
     double end;        // the moment of the clip (seconds) where the sound broke off
     double speed;      // the clip's seconds played per second of the capture
     double endSample;  // where in the capture it broke off
 };
 
 // The stretches of the clip in a capture, in order; see rising_tone.cpp.
-std::vector<Run> Runs(const std::vector<double>& x);
+std::vector<Stretch> Stretches(const std::vector<double>& x);
 
 // Where the clip's sound stopped each time it broke off in the capture (a jump back, or the
 // end of the sound), as moments of the clip in seconds.

@@ -215,6 +215,52 @@ TEST(RestLength, TenthsOfASecondUpToTen) {
     }
 }
 
+TEST(SpeedTrainer, EachPassAStepFasterUpToTheTop) {
+    test::ProgramFixture f;
+    PracticeWindow& w = f.program->Practice;
+    struct Case {
+        const char* first;
+        const char* step;
+        const char* top;
+        std::vector<int> tenths;  // passes 1 to 4
+    } cases[] = {{"0.5", "0.2", "0.9", {5, 7, 9, 9}},
+                 {"1", "0", "2", {10, 10, 10, 10}},
+                 {"0.1", "0.1", "9", {2, 3, 4, 5}},
+                 {"1.5", "0.5", "1", {15, 15, 15, 15}},
+                 {"x", "0.3", "", {10, 13, 16, 19}}};
+    for (const Case& c : cases) {
+        w.FirstSpeed.setText(c.first);
+        w.SpeedStep.setText(c.step);
+        w.TopSpeed.setText(c.top);
+        std::vector<int> tenths;
+        for (int pass = 1; pass <= 4; ++pass) tenths.push_back(TrainerTenths(w, pass));
+        EXPECT_EQ(tenths, c.tenths) << c.first << " " << c.step << " " << c.top;
+    }
+}
+
+// The trainer sets each pass's speed through the speed slider before the pass plays; its
+// label follows.
+TEST_F(Practice, TrainerMovesTheSpeedSliderEachPass) {
+    r().Text1.setText("5");
+    r().Text2.setText("12");
+    r().Check2.setValue(1);
+    w().FirstSpeed.setText("0.6");
+    w().SpeedStep.setText("0.2");
+    w().TrainerOn.setValue(1);
+    r().Check1.setValue(1);
+    f.clock.advance(10);
+    EXPECT_EQ(f.player.section->atEnd, Section::AtEnd::Hold);
+    EXPECT_EQ(f.main().Slider1.value(), 6);
+    EXPECT_DOUBLE_EQ(f.player.rate, 0.6);
+    for (const char* label : {"0.8", "1"}) {
+        f.player.position = 12;
+        f.player.held = true;
+        f.clock.advance(10);
+        EXPECT_EQ(f.main().Label3.caption(), label);
+    }
+    EXPECT_DOUBLE_EQ(f.player.rate, 1.0);
+}
+
 TEST_F(Practice, MenuShowsTheWindowAndClosingHidesIt) {
     MenuItem& item = f.main().mnuSetPractice;
     EXPECT_EQ(f.main().mnuSet.items().back(), &item);
