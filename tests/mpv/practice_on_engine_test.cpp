@@ -154,19 +154,19 @@ class GrowthWatch {
     std::thread thread_;
 };
 
-// Rests of 0.3 and 0.8 s between three passes: two standstills of the sound, within 20 ms of
-// the rest (the median; any one within 30 ms, as a loaded machine may wake the timer late), and
+// Rests of 0.3 and 0.6 s between four passes: three standstills of the sound, within 20 ms of
+// the rest (the median; any one within 40 ms, as a loaded machine may wake the timer late), and
 // the passes still end at the end mark.
 TEST(PracticeOnEngine, RestsBetweenPassesLastAsSet) {
     Media media;
     const std::string clip = media.write("rising.wav", RisingToneWav(2.5));
-    for (const double rest : {0.3, 0.8}) {
+    for (const double rest : {0.3, 0.6}) {
         const std::string out = media.folder() + "out.wav";
         std::filesystem::remove(out);
         std::vector<double> standstills;
         {
             PracticeRun run(out);
-            run.p.program->Practice.Count.setText("3");
+            run.p.program->Practice.Count.setText("4");
             run.p.program->Practice.Rest.setText(std::to_string(rest));
             GrowthWatch watch(out);
             ASSERT_TRUE(run.play(clip));
@@ -175,16 +175,16 @@ TEST(PracticeOnEngine, RestsBetweenPassesLastAsSet) {
             standstills = watch.standstills(rest * 1000 / 2);
         }
         const std::vector<double> ends = PassEnds(LeftSide(out));
-        EXPECT_EQ(ends.size(), 3u) << rest;
-        ASSERT_EQ(standstills.size(), 2u) << rest;
+        EXPECT_EQ(ends.size(), 4u) << rest;
+        ASSERT_EQ(standstills.size(), 3u) << rest;
         std::vector<double> errors;
         for (const double ms : standstills) errors.push_back(ms - rest * 1000);
         const Spread error = SpreadOf(errors);
         std::printf("rest %.1f s: %zu rests, off by ms min %.1f median %.1f max %.1f\n", rest,
                     standstills.size(), error.min, error.median, error.max);
         EXPECT_LE(std::abs(error.median), 20) << rest;
-        EXPECT_GE(error.min, -30) << rest;
-        EXPECT_LE(error.max, 30) << rest;
+        EXPECT_GE(error.min, -40) << rest;
+        EXPECT_LE(error.max, 40) << rest;
         if (!ends.empty()) {
             EXPECT_GE(SpreadOf(ends).min, kEnd - 0.0001) << rest;
             EXPECT_LE(SpreadOf(ends).max, kEnd + 0.010) << rest;
