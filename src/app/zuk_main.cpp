@@ -22,6 +22,7 @@
 #include "qt/list_window_view.h"
 #include "qt/main_window_view.h"
 #include "qt/mpris_service.h"
+#include "qt/practice_window_view.h"
 #include "qt/program_icon.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
@@ -84,8 +85,11 @@ int main(int argc, char** argv) {
     zuk::RemoteWindowView remoteView(program.Remote, windowOps);
     zuk::FoldaSetWindowView foldaSetView(program.FoldaSet, windowOps);
     zuk::HelpWindowView helpView(program.Help, windowOps);
+    zuk::PracticeWindowView practiceView(program.Practice, program.Remote, windowOps);
+    zuk::AddSectionKeys(&mainView, program.Practice);
+    zuk::AddSectionKeys(&listView, program.Practice);
     for (zuk::Timer* t : {&program.Main.Timer1, &program.Main.Timer2, &program.Main.ScreenTime,
-                          &program.Remote.Timer1})
+                          &program.Remote.Timer1, &program.Practice.RestTimer})
         new zuk::TimerDriver(*t, &app);
 
     zuk::MediaControls mediaControls(program);

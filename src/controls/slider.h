@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "controls/control.h"
 
@@ -42,6 +43,10 @@ class Slider : public Control {
         changed();
         setValue(value_);
     }
+    // Values marked along the slider (the section's bounds on a seek bar).
+    const std::vector<double>& marks() const { return marks_; }
+    void setMarks(std::vector<double> marks) { assign(marks_, std::move(marks)); }
+
     void mouseDown() const { run(onMouseDown); }
     void mouseUp() const { run(onMouseUp); }
 
@@ -49,6 +54,7 @@ class Slider : public Control {
     std::int32_t clamp(std::int32_t v) const { return std::clamp(v, range_.min, range_.max); }
     Range range_;
     std::int32_t value_;
+    std::vector<double> marks_;
 };
 
 }  // namespace zuk

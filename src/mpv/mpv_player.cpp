@@ -492,6 +492,10 @@ bool MpvPlayer::heldAtSectionEnd() const {
     return engineHolds() && engine_.flag(Prop::Pause);
 }
 
+void MpvPlayer::setMarks(const std::vector<double>& seconds) {
+    bar_->showMarks(seconds);
+}
+
 void MpvPlayer::setOpenState(int state) {
     if (state == openState_) return;
     const int old = openState_;

@@ -57,6 +57,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void aboutBox() override;
     void setSection(const std::optional<Section>& section) override;
     bool heldAtSectionEnd() const override;
+    void setMarks(const std::vector<double>& seconds) override;
     // The medium's tags and cover art (cover_art.cpp).
     MediaTags tags() const override;
     void writeCoverArt(const std::string& imagePath,

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/player_control.h"
+#include "qt/slider_marks.h"
 
 namespace zuk {
 namespace {
@@ -99,6 +100,12 @@ void TransportBar::showPosition(double position, double duration) {
         shownSecond_ = second;
         time_->setText(Clock(position) + QStringLiteral(" / ") + Clock(duration));
     }
+}
+
+void TransportBar::showMarks(const std::vector<double>& seconds) {
+    std::vector<double> steps;
+    for (const double s : seconds) steps.push_back(s * kSeekSteps);
+    ShowSliderMarks(seek_, std::move(steps));
 }
 
 void TransportBar::showState(int playState, const QString& status) {

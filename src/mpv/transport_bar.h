@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QSlider;
@@ -25,6 +26,8 @@ class TransportBar : public QWidget {
     void showPosition(double position, double duration);
     // Play state (PlayState values) enables the buttons; status is the text of the status line.
     void showState(int playState, const QString& status);
+    // Moments (seconds) marked on the seek bar.
+    void showMarks(const std::vector<double>& seconds);
 
     static constexpr int kHeight = 52;  // pixels: bar and status line
 

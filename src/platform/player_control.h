@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zuk {
 
@@ -126,6 +127,9 @@ class PlayerControl {
     // True while playback holds at the end of a Hold section: it got there by itself, and
     // nothing has played, paused, stopped or moved it since.
     virtual bool heldAtSectionEnd() const = 0;
+
+    // Moments of the media (seconds) marked on the control's seek bar: the section's bounds.
+    virtual void setMarks(const std::vector<double>& seconds) = 0;
 
     // The open medium's tags; all empty while nothing is open.
     virtual MediaTags tags() const = 0;

@@ -33,8 +33,9 @@ MainWindow::MainWindow() : Window("Tavrin MediaPlayer", 2760, 660) {
         c->setEnabled(false);
 
     mnuFile.items() = {&mnuFileOpen, &mnuLine0, &mnuFileListshow, &mnuLine1, &mnuFileEnd};
-    mnuSet.items() = {&mnuSetListshow, &mnuSetRemote, &mnuSetLine2, &mnuSetBindra, &mnuSetLine0,
-                      &mnuSetClip,     &mnuSetMute,   &mnuSetTemae, &mnuSetLine1,  &mnuSetToukei};
+    mnuSet.items() = {&mnuSetListshow, &mnuSetRemote, &mnuSetLine2, &mnuSetBindra,
+                      &mnuSetLine0,    &mnuSetClip,   &mnuSetMute,  &mnuSetTemae,
+                      &mnuSetLine1,    &mnuSetToukei, &mnuSetLine3, &mnuSetPractice};
     mnuHelp.items() = {&mnuHelpVer, &mnuHelpMedia};
 }
 

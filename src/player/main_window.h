@@ -89,6 +89,8 @@ class MainWindow : public Window {
     MenuItem mnuSetTemae{"mnuSetTemae", "常に手前に表示する(&T)", 'T', true};
     MenuItem mnuSetLine1{"mnuSetLine1", "-"};
     MenuItem mnuSetToukei{"mnuSetToukei", "統計の表示(&H)", 'H'};
+    MenuItem mnuSetLine3{"mnuSetLine3", "-"};
+    MenuItem mnuSetPractice{"mnuSetPractice", "区間練習(&P)", 'P', true};
 
     MenuItem mnuHelp{"mnuHelp", "ﾍﾙﾌﾟ(&H)"};
     MenuItem mnuHelpVer{"mnuHelpVer", "ﾊﾞｰｼﾞｮﾝ情報(&A)", 'A'};

@@ -13,6 +13,7 @@
 #include "playlist/list_commands.h"
 #include "playlist/list_file_commands.h"
 #include "playlist/transport_bar.h"
+#include "practice/practice_commands.h"
 #include "remote/remote_commands.h"
 
 namespace zuk {
@@ -25,6 +26,7 @@ Program::Program(Platform platform_, Folders folders_)
     WireListFileCommands(*this);
     WireTransportBar(*this);
     WireRemoteCommands(*this);
+    WirePracticeCommands(*this);
     WireFoldaSet(*this);
     WireListPlay(*this);
     WireOpenCommands(*this);

@@ -13,6 +13,7 @@
 #include "player/main_window.h"
 #include "playlist/folder_add_settings_window.h"
 #include "playlist/list_window.h"
+#include "practice/practice_window.h"
 #include "remote/remote_window.h"
 
 namespace zuk {
@@ -49,6 +50,7 @@ class Program {
     RemoteWindow Remote;
     FoldaSetWindow FoldaSet;
     HelpWindow Help;
+    PracticeWindow Practice;
 
     std::string WrappedFile;                      // the path last played through the wrapper
     MediaInfo WrappedInfo;                        // its clip information, read when it opened

@@ -40,9 +40,11 @@ void Shutdown(Program& p) {
     p.Main.ShuttingDown = true;
     p.Remote.ShuttingDown = true;
     p.FoldaSet.ShuttingDown = true;
+    p.Practice.ShuttingDown = true;
     p.List.requestClose();
     p.Remote.requestClose();
     p.FoldaSet.requestClose();
+    p.Practice.requestClose();
 }
 
 }  // namespace
@@ -55,7 +57,9 @@ void Startup(Program& p, const std::string& commandLine) {
     p.Remote.ShuttingDown = false;
     m.TopMostPending = true;
     p.FoldaSet.ShuttingDown = false;
-    for (MenuItem* item : {&m.mnuFileListshow, &m.mnuSetTemae, &m.mnuSetListshow, &m.mnuSetRemote})
+    p.Practice.ShuttingDown = false;
+    for (MenuItem* item : {&m.mnuFileListshow, &m.mnuSetTemae, &m.mnuSetListshow, &m.mnuSetRemote,
+                           &m.mnuSetPractice})
         item->setChecked(false);
 
     LoadDefaultPlaylist(p);

@@ -21,6 +21,7 @@
 #include "controls/option_button.h"
 #include "controls/slider.h"
 #include "controls/text_box.h"
+#include "qt/slider_marks.h"
 #include "qt/twips.h"
 
 namespace zuk {
@@ -204,6 +205,9 @@ void Bind(QSlider* w, Slider& s) {
         x->setTickInterval(r.tickFrequency);
         x->setValue(m.value());
     });
+    const auto marks = [w, &s] { ShowSliderMarks(w, s.marks()); };
+    marks();
+    Keep(w, s.observe(marks));
     QObject::connect(w, &QSlider::valueChanged, w, [&s](int v) { s.setValue(v); });
     // Any press on the slider, on its handle or beside it, with any button; the press and the
     // release still reach the slider itself afterwards.

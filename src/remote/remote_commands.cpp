@@ -8,6 +8,8 @@
 #include "controls/number_text.h"
 #include "playback/play_sequencing.h"
 #include "player/program.h"
+#include "practice/practice_passes.h"
+#include "practice/section_marks.h"
 
 namespace zuk {
 namespace {
@@ -70,7 +72,8 @@ std::optional<Section> ValidSection(Program& p) {
     const double end = LeadingNumber(r.Text2.text());
     const double length = p.platform.player.duration();
     if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return std::nullopt;
-    return Section{start, end, r.Check2.ticked() ? Section::AtEnd::Loop : Section::AtEnd::Hold};
+    const bool loop = r.Check2.ticked() && !PracticeRunsPasses(p);
+    return Section{start, end, loop ? Section::AtEnd::Loop : Section::AtEnd::Hold};
 }
 
 // Section timer: jumps to the start, and at the end repeats or stops and moves the list on.
@@ -80,7 +83,8 @@ void SectionTick(Program& p) {
     PlayerControl& player = p.platform.player;
     const std::optional<Section> section = ValidSection(p);
     player.setSection(section);
-    if (!section) return;
+    if (!section) return ForgetPasses(p);
+    TrackPasses(p);
     if (Hundredths(player.currentPosition()) < section->start)
         player.setCurrentPosition(section->start);
     if (Hundredths(player.currentPosition()) <= section->end && !player.heldAtSectionEnd()) return;
@@ -88,17 +92,19 @@ void SectionTick(Program& p) {
         player.setCurrentPosition(section->start);
         return;
     }
+    if (p.Remote.Check2.ticked() && NextPass(p, *section)) return;
     player.stop();
     player.setCurrentPosition(section->end);
     PlayStateChange(p, PlayState::SectionEnd, PlayState::Playing);
 }
 
-void WireBound(TextBox& bound) {
+void WireBound(Program& p, TextBox& bound) {
     bound.keyFilter = [](char32_t key) {
         return (key >= U'0' && key <= U'9') || key == U'\b' || key == U'.';
     };
-    bound.onChange = [&bound] {
-        if (bound.text().empty()) bound.setText("0");
+    bound.onChange = [&p, &bound] {
+        if (bound.text().empty()) return bound.setText("0");
+        ShowSectionMarks(p);
     };
 }
 
@@ -117,12 +123,14 @@ void WireSection(Program& p) {
         r.Text1.setText("0");
         r.Text2.setText("0");
     };
-    r.Check1.onClick = [&r, &player] {
+    r.Check1.onClick = [&p, &r, &player] {
         r.Timer1.setEnabled(r.Check1.ticked());
-        if (!r.Check1.ticked()) player.setSection(std::nullopt);  // the media plays whole
+        if (r.Check1.ticked()) return;
+        player.setSection(std::nullopt);  // the media plays whole
+        ForgetPasses(p);
     };
-    WireBound(r.Text1);
-    WireBound(r.Text2);
+    WireBound(p, r.Text1);
+    WireBound(p, r.Text2);
     r.Timer1.onTick = [&p] { SectionTick(p); };
 }
 

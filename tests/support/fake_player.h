@@ -40,9 +40,10 @@ class FakePlayer : public PlayerControl {
     bool shown = false;
     std::optional<std::pair<double, double>> sizeLimit;  // twips, as last given
     std::optional<Section> section;
-    bool held = false;     // holds at the end of its Hold section
-    MediaTags mediaTags;   // what the engine read of the file's tags
-    std::string coverArt;  // the bytes of the file's cover art; none when empty
+    bool held = false;          // holds at the end of its Hold section
+    std::vector<double> marks;  // on its seek bar, seconds
+    MediaTags mediaTags;        // what the engine read of the file's tags
+    std::string coverArt;       // the bytes of the file's cover art; none when empty
     // Cover art requests not answered yet: the image path and what to tell.
     std::vector<std::pair<std::string, std::function<void(bool)>>> coverArtRequests;
 
@@ -83,6 +84,7 @@ class FakePlayer : public PlayerControl {
     // Logged only when it changes: the section timer gives it every 10 ms.
     void setSection(const std::optional<Section>& s) override;
     bool heldAtSectionEnd() const override { return held; }
+    void setMarks(const std::vector<double>& seconds) override { marks = seconds; }
     MediaTags tags() const override;
     // Kept until answerCoverArt(), as the control answers later.
     void writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) override;

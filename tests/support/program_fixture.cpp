@@ -13,7 +13,7 @@ ProgramFixture::ProgramFixture()
       program(std::make_unique<Program>(Platform{player, dialogs, shell, windowOps},
                                         Folders{dir.path(), dir.path()})) {
     for (Timer* t : {&program->Main.Timer1, &program->Main.Timer2, &program->Main.ScreenTime,
-                     &program->Remote.Timer1})
+                     &program->Remote.Timer1, &program->Practice.RestTimer})
         clock.add(*t);
     // The wrapper files go to a private folder of this test, never the user's own.
     ::mkdir(runtime.c_str(), 0700);

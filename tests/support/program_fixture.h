@@ -12,7 +12,7 @@
 namespace zuk::test {
 
 // A whole program on fakes: a temporary program folder (also the settings folder), a fake
-// player, scripted dialogs, and a virtual clock that drives all four timers.
+// player, scripted dialogs, and a virtual clock that drives every timer.
 struct ProgramFixture {
     ProgramFixture();
 
