@@ -15,6 +15,9 @@ packages=(
   qt6-translations-l10n
   # pressing keys as a keyboard would, for the benchmarks that time windows
   libxtst-dev
+  # Qt's plugin for Wayland sessions, and a headless Wayland compositor with its screen capture
+  # and key presses for the end-to-end test that runs zuk there
+  qt6-wayland sway grim wtype
   # running and testing under a virtual display
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
