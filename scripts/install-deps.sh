@@ -9,6 +9,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6opengl6-dev libgl-dev libegl-dev
   libmpv-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's platform interface, which gives the Wayland display to the engine
+  qt6-base-private-dev
   # requests to the X window manager (keeping a window on top)
   libxcb1-dev
   # Qt's own texts (dialog buttons) in Japanese
