@@ -82,12 +82,14 @@ picture_moves() {
 }
 wait_until 20 picture_moves || fail "no moving picture under Wayland (zuk's window at $x,$y ${w}x$h)"
 
-# Full screen by a double click on the picture, back with Escape.
-swaymsg "seat - cursor set $((picture_x + 100)) $((y + 75))" >/dev/null
+# Full screen by a double click on the picture, back with Escape. The window is found again
+# at each try (it may have moved as it fitted the picture); a first click may only focus it.
 full_screen_node() { tree | grep -q '"fullscreen_mode": 1'; }
-for _ in 1 2 3; do
+for _ in $(seq 10); do
+  read -r x y w h < <(zuk_node rect)
+  swaymsg "seat - cursor set $((x + 104 + 100)) $((y + 75))" >/dev/null
   swaymsg "seat - cursor press button1, seat - cursor release button1, seat - cursor press button1, seat - cursor release button1" >/dev/null
-  wait_until 5 full_screen_node && break
+  wait_until 3 full_screen_node && break
 done
 full_screen_node || fail "a double click on the picture did not go full screen"
 capture full
