@@ -24,6 +24,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
+  # the accessibility bus and a client that reads zuk's tree over it as a screen reader does
+  at-spi2-core python3-pyatspi
   # the display that holds a client's connection in the early-kill test
   python3
   # locale data: the tests read and write numbers under a decimal-comma locale too
@@ -33,8 +35,9 @@ packages=(
   # the system's table of file types (/etc/mime.types), which bindra links from
   media-types
   # the desktop's side of bindra's links: the MIME database and its update tool, xdg-mime and
-  # xdg-open (with mimetype, which reads that database) and desktop-file-validate
-  shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
+  # xdg-open (with mimetype, which reads that database) and desktop-file-validate; GLib's gio,
+  # which reads and opens them as GNOME, XFCE and KDE sessions' programs do
+  shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils libglib2.0-bin
   # rendering the icon's PNG sizes from data/icons/zuk.svg (scripts/render-icons.sh)
   librsvg2-bin
   # test media, the reference player for benchmarks, timing

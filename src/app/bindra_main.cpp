@@ -45,6 +45,7 @@ int main(int, char** argv) {
     zuk::SharedMimeDatabase mimeDatabase(MimeFolders());
     const std::string folder = zuk::AppFolder();
     zuk::DesktopLinks desktop({.configHome = zuk::ConfigHome(),
+                               .desktops = zuk::CurrentDesktops(),
                                .dataHome = zuk::DataHome(),
                                .systemData = zuk::SystemDataFolders(),
                                .savedDefaults = config + "mimeapps.bak",

@@ -1,6 +1,5 @@
 #include "assoc/association_dialog.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "assoc/registry_writer.h"
@@ -68,8 +67,13 @@ bool Form1::Load() {
 }
 
 void Form1::Kakunin() {
+    // What the desktop does now counts, whatever the registry says: the user may have chosen
+    // another program since (a file manager, "gio mime"), and a toggle shown pressed would
+    // take the type back at the next "設定" without a word.
     for (CheckBox* toggle : toggles) {
-        if (LinkedToPlayer(registry_, toggle->caption())) toggle->setValue(1);
+        const std::string* type = desktop_.typeOf(toggle->caption());
+        if (type ? desktop_.playerIsDefault(*type) : LinkedToPlayer(registry_, toggle->caption()))
+            toggle->setValue(1);
     }
 }
 
@@ -78,15 +82,11 @@ void Form1::apply() {
     for (const CheckBox* toggle : toggles) choices.push_back({toggle->caption(), toggle->ticked()});
     // A desktop that cannot take the links stops everything before a write: the registry and
     // the desktop would disagree otherwise. The window stays open: mend it and try again.
-    const bool anyPressed = std::ranges::any_of(choices, &ExtensionChoice::linked);
-    if (const auto problem = desktop_.check(anyPressed)) return report(*problem);
+    if (const auto problem = desktop_.check(choices)) return report(*problem);
     // When the file type's keys cannot be made the window stays open: try again or cancel.
     if (!ApplyAssociations(registry_, folder_, choices)) return;
-    std::vector<ExtensionLink> links;
-    for (const CheckBox* toggle : toggles)
-        links.push_back({toggle->caption(), LinkedToPlayer(registry_, toggle->caption())});
     std::string problems;
-    for (const std::string& problem : desktop_.apply(links))
+    for (const std::string& problem : desktop_.apply(choices))
         problems += (problems.empty() ? "" : "\n\n") + problem;
     if (!problems.empty()) report(problems);
     requestClose();

@@ -9,6 +9,7 @@ namespace zuk {
 namespace {
 
 constexpr std::string_view kProgramMark = "@ZUK_PROGRAM@";
+constexpr std::string_view kProgramPathMark = "@ZUK_PROGRAM_PATH@";
 // Characters that the "Exec" line reserves: an argument holding one must be quoted.
 constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 
@@ -23,20 +24,10 @@ std::string_view Attribute(std::string_view text, std::string_view name, std::si
                                          : text.substr(valueStart, end - valueStart);
 }
 
-}  // namespace
-
-std::string DesktopExecArgument(std::string_view program) {
-    std::string argument;
-    const bool quote = program.find_first_of(kReserved) != std::string_view::npos;
-    if (quote) argument += '"';
-    for (const char c : program) {
-        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\')) argument += '\\';
-        argument += c == '%' ? std::string("%%") : std::string(1, c);
-    }
-    if (quote) argument += '"';
-    // The entry's own escapes: a value cannot hold a backslash or a line end as it is.
+// A string value of a desktop entry: a value cannot hold a backslash or a line end as it is.
+std::string DesktopStringValue(std::string_view text) {
     std::string escaped;
-    for (const char c : argument) {
+    for (const char c : text) {
         switch (c) {
             case '\\':
                 escaped += "\\\\";
@@ -57,14 +48,75 @@ std::string DesktopExecArgument(std::string_view program) {
     return escaped;
 }
 
+// The string value's escapes undone ("\s" is a blank).
+std::string UnescapeDesktopString(std::string_view value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        switch (const char c = value[++i]) {
+            case 's':
+                text += ' ';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            default:
+                text += c;
+        }
+    }
+    return text;
+}
+
+// Puts value in place of every mark in text.
+void ReplaceAll(std::string& text, std::string_view mark, const std::string& value) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), value);
+        at += value.size();
+    }
+}
+
+}  // namespace
+
+std::string DesktopExecArgument(std::string_view program) {
+    std::string argument;
+    const bool quote = program.find_first_of(kReserved) != std::string_view::npos;
+    if (quote) argument += '"';
+    for (const char c : program) {
+        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\')) argument += '\\';
+        argument += c == '%' ? std::string("%%") : std::string(1, c);
+    }
+    if (quote) argument += '"';
+    return DesktopStringValue(argument);
+}
+
+std::string DesktopExecProgram(std::string_view exec) {
+    const std::string line = UnescapeDesktopString(exec);
+    std::string program;
+    if (line.starts_with('"')) {
+        for (std::size_t i = 1; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) ++i;
+            program += line[i];
+        }
+    } else {
+        program = line.substr(0, line.find_first_of(" \t"));
+    }
+    ReplaceAll(program, "%%", "%");
+    return program;
+}
+
 std::string DesktopEntryText(std::string_view player) {
     std::string text(kDesktopEntryTemplate);
-    for (auto at = text.find(kProgramMark); at != std::string::npos;
-         at = text.find(kProgramMark, at)) {
-        const std::string argument = DesktopExecArgument(player);
-        text.replace(at, kProgramMark.size(), argument);
-        at += argument.size();
-    }
+    ReplaceAll(text, kProgramMark, DesktopExecArgument(player));
+    ReplaceAll(text, kProgramPathMark, DesktopStringValue(player));
     return text;
 }
 
@@ -80,15 +132,17 @@ std::string DesktopExecLine(std::string_view entry) {
 
 SystemFileTypes PackageTypes(std::string_view package) {
     SystemFileTypes types;
-    constexpr std::string_view kType = "<mime-type", kGlob = "<glob";
+    constexpr std::string_view kType = "<mime-type";
     for (auto type = package.find(kType); type != std::string_view::npos;) {
         const auto next = package.find(kType, type + kType.size());
         const std::string_view name = Attribute(package, "type", type);
-        for (auto glob = package.find(kGlob, type); glob < next;
-             glob = package.find(kGlob, glob + 1)) {
-            const std::string_view pattern = Attribute(package, "pattern", glob);
-            if (pattern.starts_with("*.") && pattern.size() > 2)
-                types.emplace(LowerAscii(std::string(pattern.substr(1))), std::string(name));
+        for (const std::string_view element : {"<glob ", "<zuk:extension "}) {
+            for (auto at = package.find(element, type); at < next;
+                 at = package.find(element, at + 1)) {
+                const std::string_view pattern = Attribute(package, "pattern", at);
+                if (pattern.starts_with("*.") && pattern.size() > 2)
+                    types.emplace(LowerAscii(std::string(pattern.substr(1))), std::string(name));
+            }
         }
         type = next;
     }

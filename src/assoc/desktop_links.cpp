@@ -1,5 +1,7 @@
 #include "assoc/desktop_links.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -8,7 +10,6 @@
 
 #include "assoc/desktop_data.h"
 #include "assoc/desktop_files.h"
-#include "assoc/mime_defaults.h"
 #include "assoc/mimeapps_list.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
@@ -18,27 +19,51 @@ namespace {
 
 constexpr const char* kEntryFile = "applications/zuk.desktop";
 constexpr const char* kIconFile = "icons/hicolor/scalable/apps/zuk.svg";
+constexpr const char* kMimeFolder = "mime/";
 constexpr const char* kPackageFile = "mime/packages/zuk-mime.xml";
+// A file that update-mime-database writes into the folder it rebuilds.
+constexpr const char* kMimeCache = "mime/mime.cache";
 
 std::string CannotWrite(const std::string& path) {
     return "関連付けを書き込めません。\n" + path + "\n書き込みの許可を確かめてください。";
 }
 
-// Writes text to path (and its folders) unless it holds that text already (a missing file
+// Adds the writing of text to path unless the file holds that text already (a missing file
 // holds none).
-std::optional<std::string> WriteIfChanged(const std::string& path, std::string_view text) {
-    if (ReadWholeFile(path).value_or("") == text) return std::nullopt;
+void AddIfChanged(std::vector<FileChange>& changes, const std::string& path,
+                  std::string_view text) {
+    if (ReadWholeFile(path).value_or("") != text) changes.push_back({path, std::string(text)});
+}
+
+// True when path can be written once its missing folders are made; nothing is made.
+bool Writable(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::path existing = folder;
+    while (!NameExists(existing.string()) && existing.has_relative_path())
+        existing = existing.parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (!WriteFileAtomically(path, text)) return CannotWrite(path);
+    if (!std::filesystem::is_directory(existing, ec)) return false;  // a file on the way
+    if (existing == folder) return ReadOnly(path);
+    return ::access(existing.c_str(), W_OK | X_OK) == 0;
+}
+
+std::optional<std::string> Write(const FileChange& change) {
+    std::error_code ec;
+    if (!change.text) {
+        std::filesystem::remove(change.path, ec);
+        return ec ? std::optional(CannotWrite(change.path)) : std::nullopt;
+    }
+    std::filesystem::create_directories(std::filesystem::path(change.path).parent_path(), ec);
+    if (!WriteFileAtomically(change.path, *change.text)) return CannotWrite(change.path);
     return std::nullopt;
 }
 
-// True when path can be written; its folder is made when missing.
-bool Writable(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return ReadOnly(path);
+// Writes the changes in order up to the first that fails.
+std::optional<std::string> WriteAll(const std::vector<FileChange>& changes) {
+    for (const FileChange& change : changes) {
+        if (auto problem = Write(change)) return problem;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,8 +79,17 @@ const std::string* DesktopLinks::typeOf(std::string_view extension) const {
     return it == types_.end() ? nullptr : &it->second;
 }
 
-std::string DesktopLinks::mimeAppsPath() const {
-    return places_.configHome + "mimeapps.list";
+UserMimeApps DesktopLinks::readLists() const {
+    UserMimeApps lists;
+    for (std::string& file : MimeAppsFiles(places_.desktops)) {
+        MimeAppsList list(ReadWholeFile(places_.configHome + file).value_or(""));
+        lists.push_back({std::move(file), std::move(list)});
+    }
+    return lists;
+}
+
+bool DesktopLinks::playerIsDefault(std::string_view type) const {
+    return PlayerIsDefault(readLists(), type);
 }
 
 std::string DesktopLinks::entryPath() const {
@@ -70,62 +104,93 @@ bool DesktopLinks::needsOwnEntry() const {
     });
 }
 
-std::optional<std::string> DesktopLinks::check(bool anyLinked) const {
-    std::vector<std::string> paths{places_.savedDefaults, mimeAppsPath()};
-    if (anyLinked && needsOwnEntry()) paths.push_back(entryPath());
+std::vector<FileChange> DesktopLinks::entryChanges(bool anyLinked) const {
+    std::vector<FileChange> changes;
+    if (anyLinked && needsOwnEntry()) {
+        AddIfChanged(changes, places_.dataHome + kIconFile, kIconSvg);
+        AddIfChanged(changes, entryPath(), DesktopEntryText(places_.player));
+        return changes;
+    }
+    // The entry of a copy of the player that is gone (a portable folder deleted since) would
+    // hide the installed player's entry, which has the same name: it goes.
+    const auto entry = ReadWholeFile(entryPath());
+    if (!entry) return changes;
+    const std::string exec = DesktopExecLine(*entry);
+    const std::string program = DesktopExecProgram(exec);
+    if (program.starts_with('/') && !NameExists(program) &&
+        exec == DesktopExecLine(DesktopEntryText(program)))
+        changes.push_back({entryPath(), std::nullopt});
+    return changes;
+}
+
+std::vector<FileChange> DesktopLinks::defaultChanges(
+    const std::vector<std::string>& linked, const std::vector<std::string>& released) const {
+    UserMimeApps lists = readLists();
+    MimeAppsList saved(ReadWholeFile(places_.savedDefaults).value_or(""));
+    std::vector<std::string> before{saved.text()};
+    for (const NamedMimeApps& named : lists) before.push_back(named.list.text());
+    for (const std::string& type : linked) LinkMimeType(lists, saved, type);
+    for (const std::string& type : released) ReleaseMimeType(lists, saved, type);
+    // What was there before is kept first: a failure after it loses nothing. A list is written
+    // only when edited: one bindra has no business with stays as it is, byte-order mark and all.
+    std::vector<FileChange> changes;
+    if (saved.text() != before[0]) changes.push_back({places_.savedDefaults, saved.text()});
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].list.text() != before[i + 1])
+            changes.push_back({places_.configHome + lists[i].file, lists[i].list.text()});
+    }
+    return changes;
+}
+
+DesktopLinks::Plan DesktopLinks::plan(std::span<const ExtensionChoice> extensions) const {
+    std::set<std::string> linked, released;
+    for (const ExtensionChoice& e : extensions) {
+        if (const std::string* type = typeOf(e.extension))
+            (e.linked ? linked : released).insert(*type);
+    }
+    std::erase_if(released, [&](const std::string& type) { return linked.contains(type); });
+    Plan plan;
+    plan.installPackage = std::ranges::any_of(
+        linked, [&](const std::string& type) { return !database_.knows(type); });
+    if (plan.installPackage)
+        AddIfChanged(plan.package, places_.dataHome + kPackageFile, kMimePackage);
+    plan.entry = entryChanges(!linked.empty());
+    plan.defaults =
+        defaultChanges({linked.begin(), linked.end()}, {released.begin(), released.end()});
+    return plan;
+}
+
+std::optional<std::string> DesktopLinks::check(std::span<const ExtensionChoice> extensions) const {
+    const Plan plan = this->plan(extensions);
+    std::vector<std::string> paths;
+    const auto add = [&](const std::vector<FileChange>& changes) {
+        for (const FileChange& change : changes) paths.push_back(change.path);
+    };
+    add(plan.package);
+    if (plan.installPackage) paths.push_back(places_.dataHome + kMimeCache);
+    add(plan.entry);
+    add(plan.defaults);
     for (const std::string& path : paths) {
         if (!Writable(path)) return CannotWrite(path);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> DesktopLinks::installPackage(
-    const std::vector<std::string>& linkedTypes) {
-    const SystemFileTypes known = database_.extensionTypes();
-    const bool missing = std::ranges::any_of(linkedTypes, [&](const std::string& type) {
-        return std::ranges::none_of(known, [&](const auto& entry) { return entry.second == type; });
-    });
-    if (!missing) return std::nullopt;
-    if (auto problem = WriteIfChanged(places_.dataHome + kPackageFile, kMimePackage))
-        return problem;
-    return database_.update(places_.dataHome + "mime/");
-}
-
-std::optional<std::string> DesktopLinks::installEntry() {
-    if (!needsOwnEntry()) return std::nullopt;
-    if (auto problem = WriteIfChanged(places_.dataHome + kIconFile, kIconSvg)) return problem;
-    return WriteIfChanged(entryPath(), DesktopEntryText(places_.player));
-}
-
-std::optional<std::string> DesktopLinks::writeDefaults(const std::vector<std::string>& linked,
-                                                       const std::vector<std::string>& released) {
-    MimeAppsList list(ReadWholeFile(mimeAppsPath()).value_or(""));
-    MimeAppsList saved(ReadWholeFile(places_.savedDefaults).value_or(""));
-    for (const std::string& type : linked) LinkMimeType(list, saved, type);
-    for (const std::string& type : released) ReleaseMimeType(list, saved, type);
-    // What was there before is kept first: a failure after it loses nothing.
-    if (auto problem = WriteIfChanged(places_.savedDefaults, saved.text())) return problem;
-    return WriteIfChanged(mimeAppsPath(), list.text());
-}
-
-std::vector<std::string> DesktopLinks::apply(std::span<const ExtensionLink> extensions) {
-    std::set<std::string> linked, released;
-    for (const ExtensionLink& e : extensions) {
-        if (const std::string* type = typeOf(e.extension))
-            (e.linked ? linked : released).insert(*type);
-    }
-    std::erase_if(released, [&](const std::string& type) { return linked.contains(type); });
-    const std::vector<std::string> linkedTypes(linked.begin(), linked.end());
+std::vector<std::string> DesktopLinks::apply(std::span<const ExtensionChoice> extensions) {
+    const Plan plan = this->plan(extensions);
     std::vector<std::string> problems;
-    if (!linked.empty()) {
-        if (auto problem = installPackage(linkedTypes)) problems.push_back(*problem);
-        if (auto problem = installEntry()) {
+    if (plan.installPackage) {
+        if (auto problem = WriteAll(plan.package)) {
             problems.push_back(*problem);
-            return problems;  // without the entry a default would name nothing
+        } else if (auto failed = database_.update(places_.dataHome + kMimeFolder)) {
+            problems.push_back(*failed);
         }
     }
-    if (auto problem = writeDefaults(linkedTypes, {released.begin(), released.end()}))
+    if (auto problem = WriteAll(plan.entry)) {
         problems.push_back(*problem);
+        return problems;  // without the entry a default would name nothing
+    }
+    if (auto problem = WriteAll(plan.defaults)) problems.push_back(*problem);
     return problems;
 }
 

@@ -6,6 +6,7 @@ namespace zuk {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view s) {
     const auto start = s.find_first_not_of(kBlanks);
@@ -42,7 +43,12 @@ std::string_view ValueOf(std::string_view line) {
 
 }  // namespace
 
+bool Blank(std::string_view line) {
+    return Trim(Body(line)).empty();
+}
+
 MimeAppsList::MimeAppsList(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::string group;
     while (!text.empty()) {
         const auto end = std::min(text.find('\n'), text.size() - 1) + 1;
@@ -83,7 +89,7 @@ std::size_t MimeAppsList::insertionPoint(std::string_view group) const {
         lines_, [&](const Line& line) { return line.header && line.group == group; });
     auto point = static_cast<std::size_t>(header - lines_.begin()) + 1;
     for (std::size_t i = point; i < lines_.size() && !lines_[i].header; ++i) {
-        if (!Trim(Body(lines_[i].text)).empty()) point = i + 1;
+        if (!Blank(lines_[i].text)) point = i + 1;
     }
     return point;
 }
@@ -108,8 +114,7 @@ void MimeAppsList::setValue(std::string_view group, std::string_view key, std::s
     if (!hasGroup) {
         if (!lines_.empty()) {
             endLine(lines_.size() - 1);
-            if (!Trim(Body(lines_.back().text)).empty())
-                lines_.push_back({end, lines_.back().group});
+            if (!Blank(lines_.back().text)) lines_.push_back({end, lines_.back().group});
         }
         lines_.push_back({"[" + std::string(group) + "]" + end, std::string(group), true});
         lines_.push_back({text, std::string(group)});
@@ -124,6 +129,19 @@ void MimeAppsList::remove(std::string_view group, std::string_view key) {
     const auto found = keyLines(group, key);
     for (std::size_t i = found.size(); i-- > 0;)  // from the back: indices stay valid
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(found[i]));
+    if (!found.empty()) dropIfEmpty(group);
+}
+
+void MimeAppsList::dropIfEmpty(std::string_view group) {
+    const auto inGroup = [&](const Line& line) { return line.group == group; };
+    if (!std::ranges::all_of(lines_, [&](const Line& line) {
+            return !inGroup(line) || line.header || Blank(line.text);
+        }))
+        return;
+    const bool wasLast = !lines_.empty() && inGroup(lines_.back());
+    std::erase_if(lines_, inGroup);
+    // The blank line that set the group apart from the one before it, when nothing follows.
+    while (wasLast && !lines_.empty() && Blank(lines_.back().text)) lines_.pop_back();
 }
 
 std::string MimeAppsList::text() const {

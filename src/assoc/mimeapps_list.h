@@ -16,6 +16,8 @@ inline constexpr std::string_view kRemovedAssociations = "Removed Associations";
 // edited one key at a time. Every line that no edit names stays byte for byte: comments,
 // unknown groups, lines it cannot read, the line ends. As with the desktop's own reader,
 // a group that appears twice is one group, and of a key given twice the last one counts.
+// A byte-order mark at the start is read past and not written back: GLib refuses a file that
+// starts with one, and xdg-utils do not see the group behind it.
 class MimeAppsList {
   public:
     explicit MimeAppsList(std::string_view text = {});
@@ -25,7 +27,8 @@ class MimeAppsList {
     // Gives key this value: its first line in the group is rewritten and any later ones go;
     // a new key ends the group's first part, a new group ends the text.
     void setValue(std::string_view group, std::string_view key, std::string_view value);
-    // Takes every line of key out of group.
+    // Takes every line of key out of group. A group that this leaves without a line but blank
+    // ones goes too, with its blank lines (and those before it, at the end of the text).
     void remove(std::string_view group, std::string_view key);
 
     std::string text() const;
@@ -43,6 +46,7 @@ class MimeAppsList {
     // blank.
     std::size_t insertionPoint(std::string_view group) const;
     std::string lineEnd() const;
+    void dropIfEmpty(std::string_view group);
 
     std::vector<Line> lines_;
 };

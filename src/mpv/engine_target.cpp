@@ -1,21 +1,9 @@
 #include "mpv/engine_target.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include "platform/ascii_case.h"
 #include "platform/local_path.h"
 
 namespace zuk {
-
-bool IsStreamUrl(const std::string& path) {
-    static constexpr std::array<std::string_view, 6> kSchemes{"http://", "https://", "rtsp://",
-                                                              "mms://",  "mmsh://",  "mmst://"};
-    return std::any_of(kSchemes.begin(), kSchemes.end(), [&](std::string_view scheme) {
-        return StartsWithIgnoringCase(path, scheme);
-    });
-}
 
 std::string EngineTarget(const std::string& path, const std::string& baseFolder) {
     if (auto local = FileUrlPath(path)) return *local;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/stream_url.h"
+
 namespace zuk {
 
 // What the engine is given for a path that a list entry or a command line names. Only local
@@ -11,9 +13,6 @@ namespace zuk {
 // can never read it as anything else. A file:// URL is the local file it names. Relative names are
 // taken from baseFolder (ending "/").
 std::string EngineTarget(const std::string& path, const std::string& baseFolder);
-
-// True for the stream URLs the player opens (http, https, rtsp, mms and its variants).
-bool IsStreamUrl(const std::string& path);
 
 // True when the name ends in ".asx", ignoring letter case.
 bool IsAsxName(const std::string& path);

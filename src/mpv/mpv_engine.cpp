@@ -20,6 +20,8 @@ constexpr const char* kPropNames[] = {
     "height",
     "dwidth",
     "dheight",
+    "current-tracks/video/demux-rotation",
+    "video-out-params/rotate",
     "speed",
     "audio-pitch-correction",
     "volume",
@@ -41,6 +43,11 @@ constexpr const char* kPropNames[] = {
     "cache-buffering-state",
     "vo",
     "vo-configured",
+    "path",
+    "track-list/count",
+    "metadata/by-key/title",
+    "metadata/by-key/artist",
+    "metadata/by-key/album",
     "mpv-version",
     "ffmpeg-version",
 };
@@ -60,6 +67,7 @@ mpv_format ObservedFormat(Prop p) {
         case Prop::Height:
         case Prop::DisplayWidth:
         case Prop::DisplayHeight:
+        case Prop::OutputRotation:
             return MPV_FORMAT_INT64;
         default:
             return MPV_FORMAT_DOUBLE;

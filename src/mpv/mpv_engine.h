@@ -22,6 +22,11 @@ enum class Prop {
     Height,
     DisplayWidth,  // after aspect correction, once the first frame is out
     DisplayHeight,
+    // Degrees the picture is turned by (0, 90, 180, 270): as its track is marked, known once
+    // the file is open; as the video output turns it, once the first frame is out (0 where
+    // the engine turned the frames themselves, its display size then turned already).
+    TrackRotation,
+    OutputRotation,
     Speed,
     PitchCorrection,
     Volume,  // 0..100, cubic
@@ -43,6 +48,11 @@ enum class Prop {
     CacheState,
     VideoOutput,   // the video output driver: "libmpv" (drawn by us), "null" (none)
     VoConfigured,  // a video output exists
+    Path,          // the file or stream being played, as the engine was given it
+    TrackCount,    // tracks of every kind, cover pictures included
+    TitleTag,      // the medium's own tags, any letter case of their keys
+    ArtistTag,
+    AlbumTag,
     MpvVersion,
     FfmpegVersion,
 };

@@ -145,7 +145,7 @@ void MpvPlayer::wireEngine() {
     engine_.onPlaybackRestart = [this] { playbackRestarted(); };
     engine_.onPropertyChange = [this](Prop p, double value) { propertyChanged(p, value); };
     engine_.observe({Prop::Pause, Prop::EofReached, Prop::TimePos, Prop::Duration,
-                     Prop::DisplayWidth, Prop::DisplayHeight});
+                     Prop::DisplayWidth, Prop::DisplayHeight, Prop::OutputRotation});
 }
 
 void MpvPlayer::setFileName(const std::string& path) {
@@ -195,9 +195,9 @@ void MpvPlayer::dropPicture() {
 // A file just opened without its picture: a video shows as sound alone, and the first one says
 // why in the status line while it plays.
 void MpvPlayer::showAsSound() {
-    noticeShown_ = videoWidth_ > 0 && !noticeGiven_;
+    noticeShown_ = video_.width > 0 && !noticeGiven_;
     noticeGiven_ = noticeGiven_ || noticeShown_;
-    videoWidth_ = videoHeight_ = 0;
+    video_ = {};
 }
 
 void MpvPlayer::loadCandidate() {
@@ -217,7 +217,7 @@ void MpvPlayer::failOpen() {
     candidates_.clear();
     if (engineHasFile_) engine_.command({"stop"});
     engineHasFile_ = false;
-    videoWidth_ = videoHeight_ = 0;
+    video_ = {};
     sizeToPicture();
     setOpenState(OpenState::Closed);
     updatePlayState();
@@ -228,8 +228,7 @@ void MpvPlayer::fileLoaded() {
     loading_ = false;
     loaded_ = true;
     candidates_.clear();
-    videoWidth_ = static_cast<int>(engine_.integer(Prop::Width));
-    videoHeight_ = static_cast<int>(engine_.integer(Prop::Height));
+    video_ = pictureFrom(Prop::Width, Prop::Height, Prop::TrackRotation);
     if (noPicture_) showAsSound();
     lastDuration_ = engine_.number(Prop::Duration);
     engine_.setFlag(Prop::Pause, paused_);
@@ -277,14 +276,14 @@ void MpvPlayer::propertyChanged(Prop p, double value) {
             if (loaded_) bar_->showPosition(currentPosition(), duration());
             break;
         case Prop::DisplayWidth:
-        case Prop::DisplayHeight: {
-            // The picture's size after aspect correction, once its first frame is out.
-            const int w = static_cast<int>(engine_.integer(Prop::DisplayWidth));
-            const int h = static_cast<int>(engine_.integer(Prop::DisplayHeight));
-            if (loaded_ && !noPicture_ && w > 0 && h > 0 &&
-                (w != videoWidth_ || h != videoHeight_)) {
-                videoWidth_ = w;
-                videoHeight_ = h;
+        case Prop::DisplayHeight:
+        case Prop::OutputRotation: {
+            // The picture's size after aspect correction and as the output turns it, once its
+            // first frame is out.
+            const PictureSize shown =
+                pictureFrom(Prop::DisplayWidth, Prop::DisplayHeight, Prop::OutputRotation);
+            if (loaded_ && !noPicture_ && shown.width > 0 && shown != video_) {
+                video_ = shown;
                 sizeToPicture();
                 if (sink_) sink_->pictureSizeChange();
             }

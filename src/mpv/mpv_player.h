@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "mpv/cover_art.h"
 #include "mpv/mpv_engine.h"
+#include "platform/picture_fit.h"
 #include "platform/player_control.h"
 
 namespace zuk {
@@ -45,6 +47,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void setBalance(int hundredthsDb) override;
     void setMute(bool on) override;
     void setShowClipInfo(bool on) override;
+    void setSizeLimit(double widthTwips, double heightTwips) override;
     int playState() const override { return playState_; }
     void play() override;
     void pause() override;
@@ -53,6 +56,10 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void aboutBox() override;
     void setSection(const std::optional<Section>& section) override;
     bool heldAtSectionEnd() const override;
+    // The medium's tags and cover art (cover_art.cpp).
+    MediaTags tags() const override;
+    void writeCoverArt(const std::string& imagePath,
+                       std::function<void(bool written)> done) override;
 
     double top() const override;
     void setTop(double twips) override;
@@ -93,6 +100,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     QString statusText() const;
 
     // Picture size, layout and full screen (picture_size.cpp).
+    PictureSize pictureFrom(Prop width, Prop height, Prop rotation) const;
     void sizeToPicture();
     void layoutParts();
     bool fullScreen() const { return fullScreen_ != nullptr; }
@@ -135,11 +143,13 @@ class MpvPlayer : public QWidget, public PlayerControl {
     double rate_ = 1;  // the speed last given to the engine
     int displaySize_ = DisplaySize::Own;
     bool showClip_ = false;
-    int videoWidth_ = 0;  // pixels; 0 for sound only, and for every file without a picture
-    int videoHeight_ = 0;
-    bool noPicture_ = false;    // no OpenGL for the picture: videos play as sound alone
-    bool noticeShown_ = false;  // the status line says why this file's picture is missing
-    bool noticeGiven_ = false;  // it has said so once
+    PictureSize video_;               // as shown at its own size; 0 x 0 for sound only
+    std::optional<QSize> sizeLimit_;  // pixels, bars included (see setSizeLimit)
+    bool noPicture_ = false;          // no OpenGL for the picture: videos play as sound alone
+    bool noticeShown_ = false;        // the status line says why this file's picture is missing
+    bool noticeGiven_ = false;        // it has said so once
+
+    CoverArtJobs coverArt_;  // first to go: it waits for its job to end
 };
 
 }  // namespace zuk

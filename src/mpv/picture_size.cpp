@@ -11,6 +11,7 @@
 #include "mpv/mpv_player.h"
 #include "mpv/transport_bar.h"
 #include "mpv/video_surface.h"
+#include "qt/twips.h"
 
 namespace zuk {
 namespace {
@@ -34,7 +35,7 @@ void MpvPlayer::setDisplaySize(int size) {
             break;
         case DisplaySize::FullScreen:
             // Only a picture goes full screen; sound alone keeps its bar.
-            if (videoWidth_ > 0 && !fullScreen()) enterFullScreen();
+            if (video_.width > 0 && !fullScreen()) enterFullScreen();
             break;
         default:
             break;
@@ -47,18 +48,37 @@ void MpvPlayer::setShowClipInfo(bool on) {
     sizeToPicture();
 }
 
+void MpvPlayer::setSizeLimit(double widthTwips, double heightTwips) {
+    const QSize limit(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    if (sizeLimit_ == limit) return;
+    sizeLimit_ = limit;
+    sizeToPicture();
+}
+
+// The picture's size as shown at its own size, from the engine's size and rotation properties
+// named; 0 x 0 while there is none (sound alone, or no frame out yet for the display size).
+PictureSize MpvPlayer::pictureFrom(Prop width, Prop height, Prop rotation) const {
+    const PictureSize stored{static_cast<int>(engine_.integer(width)),
+                             static_cast<int>(engine_.integer(height))};
+    if (stored.width <= 0 || stored.height <= 0) return {};
+    return ShownPictureSize(stored, static_cast<int>(engine_.integer(rotation)), 1);
+}
+
 // With the picture's own or double size the control takes the size the picture needs plus
-// its clip panel (when shown) and transport bar; the window reads that size afterwards. With
-// Fit the window sets the size and the picture fills what the bars leave.
+// its clip panel (when shown) and transport bar, within its size limit; the window reads that
+// size afterwards. With Fit the window sets the size and the picture fills what the bars leave.
 void MpvPlayer::sizeToPicture() {
     if (displaySize_ == DisplaySize::Fit || fileName_.empty()) {
         layoutParts();
         return;
     }
     const int scale = displaySize_ == DisplaySize::Double ? 2 : 1;
-    const int clip = showClip_ ? ClipPanel::kHeight : 0;
-    resize(std::max(kMinWidth, videoWidth_ * scale),
-           videoHeight_ * scale + clip + TransportBar::kHeight);
+    const int bars = (showClip_ ? ClipPanel::kHeight : 0) + TransportBar::kHeight;
+    std::optional<PictureSize> most;
+    if (sizeLimit_) most = PictureSize{sizeLimit_->width(), sizeLimit_->height() - bars};
+    const PictureSize picture =
+        video_.width > 0 ? ShownPictureSize(video_, 0, scale, most) : PictureSize{};
+    resize(std::max(kMinWidth, picture.width), picture.height + bars);
     layoutParts();
 }
 
@@ -70,7 +90,7 @@ void MpvPlayer::layoutParts() {
     if (fullScreen()) return;
     picture_->setGeometry(0, 0, QWidget::width(), std::max(0, barTop - clip));
     // Sound alone shows the bar only.
-    picture_->setVisible(videoWidth_ > 0);
+    picture_->setVisible(video_.width > 0);
 }
 
 void MpvPlayer::resizeEvent(QResizeEvent*) {

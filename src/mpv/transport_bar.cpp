@@ -24,8 +24,10 @@ QToolButton* Button(QWidget* parent, QStyle::StandardPixmap icon, const QString&
     auto* button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);  // the button shows only its icon
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, but a click leaves the focus where it was (on the window's shortcuts).
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -40,7 +42,8 @@ TransportBar::TransportBar(QWidget* parent)
       time_(new QLabel(Clock(0) + QStringLiteral(" / ") + Clock(0), this)),
       status_(new QLabel(this)) {
     setFixedHeight(kHeight);
-    seek_->setFocusPolicy(Qt::NoFocus);
+    seek_->setFocusPolicy(Qt::TabFocus);
+    seek_->setAccessibleName(QStringLiteral("再生位置"));
     seek_->setRange(0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 0, 4, 0);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ascii_case.h"
+
 namespace zuk {
 namespace {
 
@@ -70,6 +72,18 @@ std::vector<std::string> SystemDataFolders() {
         start = end + 1;
     }
     return folders;
+}
+
+std::vector<std::string> CurrentDesktops() {
+    std::vector<std::string> desktops;
+    const std::string list = Env("XDG_CURRENT_DESKTOP");
+    for (std::size_t start = 0; start < list.size();) {
+        const auto end = std::min(list.find(':', start), list.size());
+        std::string name = LowerAscii(list.substr(start, end - start));
+        if (!name.empty()) desktops.push_back(std::move(name));
+        start = end + 1;
+    }
+    return desktops;
 }
 
 std::string UserConfigFolder() {

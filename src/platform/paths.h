@@ -29,6 +29,11 @@ std::string DataHome();
 // and /usr/share; relative entries are left out. Each ends with "/".
 std::vector<std::string> SystemDataFolders();
 
+// The desktops of the session, most specific first: $XDG_CURRENT_DESKTOP split at ":" and in
+// lower case ("ubuntu:GNOME" gives "ubuntu" and "gnome"), as the desktop's own files are named
+// ("gnome-mimeapps.list"); empty when the variable is unset.
+std::vector<std::string> CurrentDesktops();
+
 // The per-user configuration folder of zuk ($XDG_CONFIG_HOME/zuk/ or ~/.config/zuk/), not
 // created. Ends with "/".
 std::string UserConfigFolder();

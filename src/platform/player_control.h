@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,16 @@ struct Section {
     bool operator==(const Section&) const = default;
 };
 
+// What the engine read of an open medium's own tags (ID3 version 2, Vorbis comments, MP4 or
+// ASF tags...), as UTF-8; empty where it found nothing. The clip information the control
+// shows comes from elsewhere (an ASX file's entry).
+struct MediaTags {
+    std::string title;
+    std::string artist;
+    std::string album;
+    bool operator==(const MediaTags&) const = default;
+};
+
 // The events the control raises; the main window handles them. All run on the UI thread.
 class PlayerEvents {
   public:
@@ -116,6 +127,15 @@ class PlayerControl {
     // nothing has played, paused, stopped or moved it since.
     virtual bool heldAtSectionEnd() const = 0;
 
+    // The open medium's tags; all empty while nothing is open.
+    virtual MediaTags tags() const = 0;
+    // Writes the picture the open medium carries (its cover art) to imagePath as a JPEG file,
+    // away from the UI thread; done then runs on the UI thread with whether it was written
+    // (false: no such picture, no medium open, a stream). A request that a later one replaces
+    // before it has begun is dropped, done and all.
+    virtual void writeCoverArt(const std::string& imagePath,
+                               std::function<void(bool written)> done) = 0;
+
     // Extender properties, twips.
     virtual double top() const = 0;
     virtual void setTop(double twips) = 0;
@@ -125,6 +145,12 @@ class PlayerControl {
     virtual void setHeight(double twips) = 0;
     virtual bool visible() const = 0;
     virtual void setVisible(bool on) = 0;
+
+    // The largest size (twips, the control's bars included) that the control takes at the
+    // picture's own or double size: a picture too large for it is shown smaller, its aspect
+    // kept. Until the first call only the picture's size counts; free size and full screen
+    // take no notice of it.
+    virtual void setSizeLimit(double widthTwips, double heightTwips) = 0;
 };
 
 }  // namespace zuk

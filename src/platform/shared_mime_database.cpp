@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <map>
@@ -70,6 +71,14 @@ SystemFileTypes SharedMimeDatabase::extensionTypes() {
         if (const auto text = ReadWholeFile(folder + "globs2")) types.merge(ParseMimeGlobs(*text));
     }
     return types;
+}
+
+bool SharedMimeDatabase::knows(const std::string& type) {
+    // "types" lists every type of a folder's database, one a line.
+    return std::ranges::any_of(mimeFolders_, [&](const std::string& folder) {
+        const std::string text = "\n" + ReadWholeFile(folder + "types").value_or("") + "\n";
+        return text.find("\n" + type + "\n") != std::string::npos;
+    });
 }
 
 std::optional<std::string> SharedMimeDatabase::update(const std::string& mimeFolder) {

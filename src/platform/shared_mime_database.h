@@ -21,6 +21,7 @@ class SharedMimeDatabase : public MimeDatabase {
     explicit SharedMimeDatabase(std::vector<std::string> mimeFolders);
 
     SystemFileTypes extensionTypes() override;
+    bool knows(const std::string& type) override;
     std::optional<std::string> update(const std::string& mimeFolder) override;
 
   private:

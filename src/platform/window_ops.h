@@ -1,8 +1,16 @@
 #pragma once
 
+#include <optional>
+
 namespace zuk {
 
 class Window;
+
+// A width and height in twips.
+struct AreaSize {
+    int width = 0;
+    int height = 0;
+};
 
 // Window-system calls that are not a model's state.
 class WindowOps {
@@ -13,6 +21,9 @@ class WindowOps {
     virtual int setTopMost(Window& window, int flag) = 0;
     // Whether the Shift key is down right now (read from the window system, not from events).
     virtual bool shiftKeyDown() const = 0;
+    // The size of the part of the screen that windows may take (the screen less the
+    // desktop's panels) on the screen where window is, twips; none while no screen is known.
+    virtual std::optional<AreaSize> availableArea(const Window& window) const = 0;
 };
 
 }  // namespace zuk

@@ -1,12 +1,33 @@
 #include "player/layout.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "player/program.h"
 
 namespace zuk {
+namespace {
+
+// Twips that a window fitted around the player adds to its width (the column of controls) and
+// to its height (title bar, menu bar and borders).
+constexpr int kColumnWidth = 1800;
+constexpr int kFrameHeight = 800;
+
+// A window fitted around the player stays within the screen's available area: the player may
+// take what the window leaves of it.
+void LimitPlayerToScreen(Program& p) {
+    const std::optional<AreaSize> area = p.platform.windowOps.availableArea(p.Main);
+    if (!area) return;
+    p.platform.player.setSizeLimit(std::max(0, area->width - kColumnWidth),
+                                   std::max(0, area->height - kFrameHeight));
+}
+
+}  // namespace
 
 void FitWindowToPicture(Program& p) {
     PlayerControl& player = p.platform.player;
-    const double h = player.height() + 800;
+    LimitPlayerToScreen(p);
+    const double h = player.height() + kFrameHeight;
     if (h >= 5910) {
         player.setTop(0);
         p.Main.setHeight(static_cast<int>(h));
@@ -15,7 +36,7 @@ void FitWindowToPicture(Program& p) {
         // The control's extender properties hold twips in single precision.
         player.setTop(static_cast<float>((5910 - h) / 2));
     }
-    p.Main.setWidth(static_cast<int>(player.width() + 1800));
+    p.Main.setWidth(static_cast<int>(player.width() + kColumnWidth));
 }
 
 int ChosenPictureSize(const Program& p) {
@@ -69,9 +90,9 @@ void PictureSizeClick(Program& p, int size) {
 // then resizes gains 50 twips of picture height.
 void Resize(Program& p) {
     MainWindow& m = p.Main;
-    if (m.height() <= 750 || m.width() <= 1800 || !m.Check6.ticked()) return;
+    if (m.height() <= 750 || m.width() <= kColumnWidth || !m.Check6.ticked()) return;
     p.platform.player.setHeight(m.height() - 750);
-    p.platform.player.setWidth(m.width() - 1800);
+    p.platform.player.setWidth(m.width() - kColumnWidth);
 }
 
 void FreeSizeClick(Program& p) {

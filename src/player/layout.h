@@ -5,8 +5,9 @@ namespace zuk {
 class Program;
 
 // Fits the main window around the player: the player's height plus 800 twips, at least 5910
-// (the player then centred vertically), and its width plus 1800. Only in the normal window
-// state; callers check.
+// (the player then centred vertically), and its width plus 1800. The player is first limited
+// to what the screen's available area leaves, so that the window stays on the screen. Only in
+// the normal window state; callers check.
 void FitWindowToPicture(Program& p);
 
 // The picture size for the standard or double size option (0 or 2).

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <utility>
 
+#include "platform/files.h"
+#include "platform/local_path.h"
+#include "platform/stream_url.h"
 #include "playback/open_commands.h"
 #include "playback/open_media.h"
 #include "playback/play_sequencing.h"
+#include "player/cover_art_files.h"
 #include "player/program.h"
 
 namespace zuk {
@@ -28,7 +35,12 @@ std::string LastPart(const std::string& path) {
 }  // namespace
 
 MediaControls::MediaControls(Program& p) : p_(p) {
+    RemoveCoverArtOfEndedRuns();
     watch();
+}
+
+MediaControls::~MediaControls() {
+    endTrack();
 }
 
 // The controls the getters read, and the player's events. Views observe the same controls;
@@ -36,13 +48,20 @@ MediaControls::MediaControls(Program& p) : p_(p) {
 void MediaControls::watch() {
     MainWindow& m = p_.Main;
     const auto changed = [this] { changed_.notify(); };
-    for (Control* c :
-         std::initializer_list<Control*>{&m.Slider1, &m.Slider3, &m.Check1, &m.Check2, &m.Text2,
-                                         &m.Label4, &m.Command4, &m.Command5})
+    for (Control* c : std::initializer_list<Control*>{&m.Slider1, &m.Slider3, &m.Check1, &m.Check2,
+                                                      &m.Check4, &m.Check5, &m.Option4, &m.Text2,
+                                                      &m.Label4, &m.Command4, &m.Command5})
         watching_.push_back(c->observe(changed));
     watching_.push_back(
         p_.List.List1.observeChanges([changed](const ListBox::Change&) { changed(); }));
     watching_.push_back(p_.observePlayerEvents([this](PlayerEvent e) {
+        // Ready: a medium has opened (the play state may still be the last one's). Closed: it
+        // did not open, or has been closed.
+        if (e == PlayerEvent::ReadyState) {
+            startTrack();
+        } else if (p_.platform.player.playState() == PlayState::Closed) {
+            endTrack();
+        }
         if (e == PlayerEvent::PositionJump) jumped_.notify(positionUs());
         changed_.notify();
     }));
@@ -79,7 +98,19 @@ double MediaControls::maximumRate() const {
 
 double MediaControls::volume() const {
     const Slider& s = p_.Main.Slider3;
+    if (!p_.Main.Check4.ticked()) return 0;
     return static_cast<double>(s.value() - s.range().min) / (s.range().max - s.range().min);
+}
+
+LoopStatus MediaControls::loopStatus() const {
+    const MainWindow& m = p_.Main;
+    if (m.Option4.value()) return LoopStatus::Track;
+    return m.Check1.ticked() && m.Check2.ticked() ? LoopStatus::Playlist : LoopStatus::None;
+}
+
+// Random order is list play's: without list play no entry follows another.
+bool MediaControls::shuffle() const {
+    return p_.Main.Check1.ticked() && p_.Main.Check5.ticked();
 }
 
 bool MediaControls::canGoNext() const {
@@ -99,27 +130,64 @@ bool MediaControls::canPause() const {
 }
 
 bool MediaControls::canSeek() const {
-    return canPause() && p_.platform.player.duration() > 0;
+    return canPause() && lengthUs() > 0;
+}
+
+// The player knows no length while it opens the next medium: the track's own stands until then.
+std::int64_t MediaControls::lengthUs() const {
+    const std::int64_t now = ToMicroseconds(p_.platform.player.duration());
+    return now > 0 ? now : track_.lengthUs;
 }
 
 const Track& MediaControls::track() {
-    const PlayerControl& player = p_.platform.player;
-    if (player.playState() == PlayState::Closed) {
-        track_ = {};
-        trackFile_.clear();
-        return track_;
-    }
-    // Each opening of a wrapped file has a wrapper name of its own, so the same song played
-    // again is a new track too.
-    if (const std::string file = player.fileName(); file != trackFile_) {
-        trackFile_ = file;
-        const std::string path = PlayingPath(p_);
-        const bool wrapped = path != file;
-        track_ = {++openings_, path, wrapped ? p_.WrappedInfo : MediaInfo{}, 0};
-        if (track_.info.Title.empty()) track_.info.Title = LastPart(path);
-    }
-    track_.lengthUs = ToMicroseconds(player.duration());
+    // A medium that opened before these controls were made.
+    if (track_.number == 0 && p_.platform.player.playState() != PlayState::Closed) startTrack();
+    if (track_.number != 0) track_.lengthUs = lengthUs();
     return track_;
+}
+
+void MediaControls::startTrack() {
+    endTrack();
+    const PlayerControl& player = p_.platform.player;
+    const std::string path = PlayingPath(p_);
+    const bool wrapped = path != player.fileName();
+    track_ = {++openings_,
+              path,
+              wrapped ? p_.WrappedInfo : MediaInfo{},
+              ToMicroseconds(player.duration()),
+              {}};
+    // Tags the clip information does not read (ID3 version 2, most of all) fill its gaps.
+    const MediaTags tags = player.tags();
+    MediaInfo& info = track_.info;
+    for (auto [field, tag] :
+         {std::pair{&info.Title, &tags.title}, std::pair{&info.Artist, &tags.artist},
+          std::pair{&info.Album, &tags.album}})
+        if (field->empty()) *field = *tag;
+    if (info.Title.empty()) info.Title = LastPart(path);
+    askForCoverArt();
+}
+
+void MediaControls::endTrack() {
+    std::error_code ignored;
+    if (!track_.coverFile.empty()) std::filesystem::remove(track_.coverFile, ignored);
+    track_ = {};
+}
+
+// The answer may come when its track has gone: its file goes then too.
+void MediaControls::askForCoverArt() {
+    const std::optional<std::string> file = CoverArtFile(track_.number);
+    if (!file) return;
+    p_.platform.player.writeCoverArt(*file, [this, alive = std::weak_ptr<bool>(alive_),
+                                             number = track_.number, file = *file](bool written) {
+        if (!written) return;
+        if (alive.lock() && track_.number == number) {
+            track_.coverFile = file;
+            changed_.notify();
+            return;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    });
 }
 
 void MediaControls::play() {
@@ -130,24 +198,44 @@ void MediaControls::pause() {
     p_.List.Command6.click();
 }
 
-void MediaControls::playPause() {
+bool MediaControls::playPause() {
+    if (!canPlay()) return false;
     if (status() == PlaybackStatus::Playing) {
         pause();
     } else {
         play();
     }
+    return true;
 }
 
+// The list window's stop button acts on a playing medium only; the media keys' stop ends a
+// pause as well.
 void MediaControls::stop() {
-    p_.List.Command7.click();
+    if (status() != PlaybackStatus::Stopped) p_.platform.player.stop();
 }
 
 void MediaControls::next() {
-    if (canGoNext()) p_.Main.Command5.click();
+    if (!canGoNext()) return;
+    const bool paused = status() == PlaybackStatus::Paused;
+    p_.Main.Command5.click();
+    if (paused) openDeferredEntryPaused();
 }
 
 void MediaControls::previous() {
-    if (canGoPrevious()) p_.Main.Command4.click();
+    if (!canGoPrevious()) return;
+    const bool paused = status() == PlaybackStatus::Paused;
+    p_.Main.Command4.click();
+    if (paused) openDeferredEntryPaused();
+}
+
+// The buttons leave the start of their entry to the deferred start (Timer2), which plays it.
+// Run now, the start is still opening the entry when the pause comes, so the player opens it
+// paused and never plays a moment of it.
+void MediaControls::openDeferredEntryPaused() {
+    Timer& deferredStart = p_.Main.Timer2;
+    if (!deferredStart.enabled()) return;
+    deferredStart.tick();
+    p_.platform.player.pause();
 }
 
 void MediaControls::seekBy(std::int64_t offsetUs) {
@@ -173,14 +261,42 @@ void MediaControls::setRate(double rate) {
 
 void MediaControls::setVolume(double volume) {
     if (std::isnan(volume)) return;
-    Slider& s = p_.Main.Slider3;
+    MainWindow& m = p_.Main;
+    Slider& s = m.Slider3;
+    // Moving the slider turns the sound on: silent already, it stays as it is.
+    if (volume <= 0 && !m.Check4.ticked()) return;
     const double span = s.range().max - s.range().min;
     s.setValue(s.range().min +
                static_cast<std::int32_t>(std::lround(std::clamp(volume, 0.0, 1.0) * span)));
+    if (volume <= 0) m.Check4.setValue(0);
 }
 
-void MediaControls::open(const std::string& path) {
-    CommandOpen(p_, path);
+void MediaControls::setLoopStatus(LoopStatus status) {
+    MainWindow& m = p_.Main;
+    if (status == LoopStatus::Track) {
+        m.Option4.setValue(true);
+        return;
+    }
+    m.Option3.setValue(true);
+    if (status == LoopStatus::Playlist) m.Check1.setValue(1);
+    m.Check2.setValue(status == LoopStatus::Playlist ? 1 : 0);
+}
+
+void MediaControls::setShuffle(bool on) {
+    if (on) p_.Main.Check1.setValue(1);
+    p_.Main.Check5.setValue(on ? 1 : 0);
+}
+
+UriOpening MediaControls::openUri(const std::string& uri) {
+    if (IsStreamUrl(uri)) {
+        CommandOpen(p_, uri);
+        return UriOpening::Opened;
+    }
+    const std::optional<std::string> local = FileUrlPath(uri);
+    if (!local) return UriOpening::NotPlayable;
+    if (!FileExists(*local)) return UriOpening::NoSuchFile;
+    CommandOpen(p_, *local);
+    return UriOpening::Opened;
 }
 
 void MediaControls::raise() {

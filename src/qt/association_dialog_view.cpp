@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -45,9 +46,11 @@ Form1View::Form1View(Form1& model) : model_(model) {
                                       kToggleWidth, kToggleHeight}));
         // Enter on a toggle presses "設定", not the toggle, as with check boxes.
         toggle->setAutoDefault(false);
+        toggle->installEventFilter(this);
         Bind(toggle, *model.toggles[static_cast<std::size_t>(i)]);
     }
-    AddButton(this, model.Command1, 3420)->setDefault(true);
+    apply_ = AddButton(this, model.Command1, 3420);
+    apply_->setDefault(true);
     AddButton(this, model.Command2, 4740);
 
     applyModel();
@@ -76,6 +79,21 @@ void Form1View::showEvent(QShowEvent* event) {
     placeOnScreen();
     // The window manager's frame is known only once the window is on screen.
     QTimer::singleShot(0, this, [this] { placeOnScreen(); });
+}
+
+bool Form1View::eventFilter(QObject* watched, QEvent* event) {
+    // GNOME's and XFCE's platform themes make Return and Enter press the focused button, even
+    // one that is not the dialog's default, so the toggle would take the key: it applies here,
+    // as in every other style.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            apply_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Form1View::reject() {

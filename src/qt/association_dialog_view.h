@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace zuk {
 
 class Form1;
@@ -14,6 +16,7 @@ class Form1View : public QDialog {
     explicit Form1View(Form1& model);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -24,6 +27,7 @@ class Form1View : public QDialog {
     void placeOnScreen();
 
     Form1& model_;
+    QPushButton* apply_ = nullptr;  // "設定"
 };
 
 }  // namespace zuk

@@ -162,11 +162,21 @@ void Bind(QAbstractButton* w, CheckBox& c) {
 
 void Bind(QRadioButton* w, OptionButton& o) {
     BindFlags(w, o);
-    // The model keeps the group exclusive; Qt's own exclusivity would fight it.
-    w->setAutoExclusive(false);
+    // The model keeps the group exclusive; Qt's own exclusivity among the option buttons of one
+    // container stays on, as screen readers take a button without it for a check box, and it
+    // gives the arrow keys within the group. Qt refuses to clear the selected button of such a
+    // group, which the model may do: the exclusivity is lifted for that.
     MirrorCaption(w, o,
                   [](QWidget* x, const QString& t) { static_cast<QRadioButton*>(x)->setText(t); });
-    Mirror(w, o, [](QRadioButton* x, OptionButton& m) { x->setChecked(m.value()); });
+    Mirror(w, o, [](QRadioButton* x, OptionButton& m) {
+        if (m.value() || !x->isChecked()) {
+            x->setChecked(m.value());
+            return;
+        }
+        x->setAutoExclusive(false);
+        x->setChecked(false);
+        x->setAutoExclusive(true);
+    });
     QObject::connect(w, &QRadioButton::clicked, w, [w, &o] {
         o.setValue(true);
         const QSignalBlocker block(w);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <utility>
 
 #include "playlist/list_window.h"
 #include "qt/bindings.h"
@@ -27,7 +28,7 @@ ListWindowView::ListWindowView(ListWindow& model, QtWindowOps& windowOps) : Mode
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    new ListBoxView(model.List1, client);
+    (new ListBoxView(model.List1, client))->setAccessibleName(QStringLiteral("再生リスト"));
     buildBar(model, client);
 
     // Shortcuts come before the focused control, as the window's key handling must.
@@ -46,9 +47,18 @@ void ListWindowView::buildBar(ListWindow& model, QWidget* client) {
         // The caption's access key is the menu bar's, which opens the same menu.
         button->setShortcut(QKeySequence());
     }
-    for (Button* b : {&model.Command5, &model.Command6, &model.Command7})
-        Bind(new QPushButton(frame), *b);
-    Bind(new QSlider(Qt::Horizontal, frame), model.Slider1);
+    // The transport buttons show symbols: screen readers get what they do.
+    const std::pair<Button*, QString> transport[] = {{&model.Command5, QStringLiteral("再生")},
+                                                     {&model.Command6, QStringLiteral("一時停止")},
+                                                     {&model.Command7, QStringLiteral("停止")}};
+    for (const auto& [b, name] : transport) {
+        auto* button = new QPushButton(frame);
+        Bind(button, *b);
+        button->setAccessibleName(name);
+    }
+    auto* seek = new QSlider(Qt::Horizontal, frame);
+    Bind(seek, model.Slider1);
+    seek->setAccessibleName(QStringLiteral("再生位置"));
     auto* time = new QLabel(frame);
     time->setAlignment(Qt::AlignCenter);
     Bind(time, model.Label1);

@@ -43,14 +43,16 @@ void BuildSpeed(QGroupBox* box, MainWindow& m) {
 }
 
 void BuildSound(QGroupBox* box, MainWindow& m) {
-    Place<QLabel>(box, m.Label5, {60, 60, 450, 240});
+    // Each slider is named by its caption above it (the buddy gives screen readers the name).
+    auto* volume = Place<QLabel>(box, m.Label5, {60, 60, 450, 240});
     Place<QLabel>(box, m.Label7, {900, 60, 495, 240})
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceSlider(box, m.Slider3, {60, 300, 1335, 300});
-    Place<QLabel>(box, m.Label6, {60, 600, 750, 240})->setCursor(Qt::PointingHandCursor);
+    volume->setBuddy(PlaceSlider(box, m.Slider3, {60, 300, 1335, 300}));
+    auto* balance = Place<QLabel>(box, m.Label6, {60, 600, 750, 240});
+    balance->setCursor(Qt::PointingHandCursor);
     Place<QLabel>(box, m.Label8, {900, 600, 495, 240})
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceSlider(box, m.Slider2, {60, 840, 1335, 270});
+    balance->setBuddy(PlaceSlider(box, m.Slider2, {60, 840, 1335, 270}));
     Place<QCheckBox>(box, m.Check4, {60, 1095, 1335, 225});
 }
 
@@ -58,7 +60,8 @@ void BuildListPlay(QGroupBox* box, MainWindow& m) {
     Place<QCheckBox>(box, m.Check1, {45, 90, 1095, 255});
     Place<QPushButton>(box, m.Command2, {1140, 60, 270, 285});
     Place<QPushButton>(box, m.Command4, {45, 390, 285, 270});
-    PlaceNumberBox(box, m.Text2, {345, 390, 420, 270});
+    PlaceNumberBox(box, m.Text2, {345, 390, 420, 270})
+        ->setAccessibleName(QStringLiteral("リストの番号"));
     Place<QLabel>(box, m.Label4, {780, 390, 330, 270});
     Place<QPushButton>(box, m.Command5, {1125, 390, 285, 270});
     Place<QCheckBox>(box, m.Check2, {45, 660, 840, 225});

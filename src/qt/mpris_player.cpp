@@ -39,6 +39,19 @@ void Put(QVariantMap& map, const char* key, const std::string& text, bool asList
         asList ? QVariant(QStringList{ToQt(text)}) : QVariant(ToQt(text));
 }
 
+// Answers the call with an error in place of the empty reply that would follow it.
+void Refuse(const QDBusMessage& call, const QString& error, const QString& text) {
+    call.setDelayedReply(true);
+    QDBusConnection::sessionBus().send(call.createErrorReply(error, text));
+}
+
+// MPRIS names of the loop statuses, in the order of LoopStatus.
+const QStringList& LoopStatusNames() {
+    static const QStringList names{QStringLiteral("None"), QStringLiteral("Track"),
+                                   QStringLiteral("Playlist")};
+    return names;
+}
+
 }  // namespace
 
 MprisPlayer::MprisPlayer(QObject* parent, MediaControls& controls)
@@ -77,6 +90,21 @@ double MprisPlayer::volume() const {
 void MprisPlayer::setVolume(double volume) {
     controls_.setVolume(volume);
 }
+
+QString MprisPlayer::loopStatus() const {
+    return LoopStatusNames().at(static_cast<int>(controls_.loopStatus()));
+}
+// Another name is ignored.
+void MprisPlayer::setLoopStatus(const QString& status) {
+    const qsizetype at = LoopStatusNames().indexOf(status);
+    if (at >= 0) controls_.setLoopStatus(static_cast<LoopStatus>(at));
+}
+bool MprisPlayer::shuffle() const {
+    return controls_.shuffle();
+}
+void MprisPlayer::setShuffle(bool on) {
+    controls_.setShuffle(on);
+}
 qlonglong MprisPlayer::position() const {
     return controls_.positionUs();
 }
@@ -106,6 +134,9 @@ QVariantMap MprisPlayer::metadata() const {
     Put(map, "xesam:album", t.info.Album, false);
     Put(map, "xesam:comment", t.info.Comment, true);
     map[QStringLiteral("xesam:url")] = EntryUrl(t.path);
+    if (!t.coverFile.empty())
+        map[QStringLiteral("mpris:artUrl")] =
+            QString::fromUtf8(QUrl::fromLocalFile(ToQt(t.coverFile)).toEncoded());
     return map;
 }
 
@@ -118,8 +149,10 @@ void MprisPlayer::Previous() {
 void MprisPlayer::Pause() {
     controls_.pause();
 }
-void MprisPlayer::PlayPause() {
-    controls_.playPause();
+void MprisPlayer::PlayPause(const QDBusMessage& call) {
+    if (!controls_.playPause())
+        Refuse(call, QDBusError::errorString(QDBusError::Failed),
+               QStringLiteral("Nothing to play: the list is empty"));
 }
 void MprisPlayer::Stop() {
     controls_.stop();
@@ -136,12 +169,17 @@ void MprisPlayer::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position
     if (TrackId == TrackPath(controls_.track().number)) controls_.setPosition(Position);
 }
 
-// Local files (file URLs) by their path; the streams the player opens by their URL.
-void MprisPlayer::OpenUri(const QString& Uri) {
-    const QUrl url(Uri);
-    if (url.isLocalFile()) return controls_.open(FromQt(url.toLocalFile()));
-    if (!url.isValid() || url.scheme().isEmpty() || url.scheme() == QStringLiteral("file")) return;
-    controls_.open(FromQt(Uri));
+void MprisPlayer::OpenUri(const QString& Uri, const QDBusMessage& call) {
+    switch (controls_.openUri(FromQt(Uri))) {
+        case UriOpening::Opened:
+            return;
+        case UriOpening::NotPlayable:
+            return Refuse(call, QDBusError::errorString(QDBusError::NotSupported),
+                          QStringLiteral("zuk does not play this URI: ") + Uri);
+        case UriOpening::NoSuchFile:
+            return Refuse(call, QStringLiteral("org.freedesktop.DBus.Error.FileNotFound"),
+                          QStringLiteral("No such file: ") + Uri);
+    }
 }
 
 // Every property but Position, by its D-Bus name.

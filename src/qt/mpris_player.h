@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QVariantMap>
 
@@ -13,7 +14,8 @@ class MediaControls;
 // The desktop's media controls (the MPRIS interface "org.mpris.MediaPlayer2.Player"): what the
 // player plays and how, and the buttons of a panel or of the media keys. Every property change
 // is announced with PropertiesChanged (all but Position, which is read when asked) and every
-// jump of the position with Seeked. Times are microseconds.
+// jump of the position with Seeked. A request that cannot be carried out gets an error reply.
+// Times are microseconds.
 class MprisPlayer : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -23,6 +25,8 @@ class MprisPlayer : public QDBusAbstractAdaptor {
     Q_PROPERTY(double MaximumRate READ maximumRate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
     Q_PROPERTY(double Volume READ volume WRITE setVolume)
+    Q_PROPERTY(QString LoopStatus READ loopStatus WRITE setLoopStatus)
+    Q_PROPERTY(bool Shuffle READ shuffle WRITE setShuffle)
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ canGoNext)
     Q_PROPERTY(bool CanGoPrevious READ canGoPrevious)
@@ -42,6 +46,10 @@ class MprisPlayer : public QDBusAbstractAdaptor {
     QVariantMap metadata() const;
     double volume() const;
     void setVolume(double volume);
+    QString loopStatus() const;
+    void setLoopStatus(const QString& status);
+    bool shuffle() const;
+    void setShuffle(bool on);
     qlonglong position() const;
     bool canGoNext() const;
     bool canGoPrevious() const;
@@ -54,12 +62,13 @@ class MprisPlayer : public QDBusAbstractAdaptor {
     void Next();
     void Previous();
     void Pause();
-    void PlayPause();
+    // The call itself, last, lets a slot answer with an error; it is no argument on the bus.
+    void PlayPause(const QDBusMessage& call);
     void Stop();
     void Play();
     void Seek(qlonglong Offset);
     void SetPosition(const QDBusObjectPath& TrackId, qlonglong Position);
-    void OpenUri(const QString& Uri);
+    void OpenUri(const QString& Uri, const QDBusMessage& call);
 
   Q_SIGNALS:
     void Seeked(qlonglong Position);

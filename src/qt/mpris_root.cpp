@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "assoc/desktop_data.h"
+#include "platform/stream_url.h"
 #include "player/media_controls.h"
 #include "qt/bindings.h"
 
@@ -24,9 +25,12 @@ QString MprisRoot::desktopEntry() const {
     return QStringLiteral("zuk");
 }
 
-// What the player control opens besides local files (see the engine's targets).
+// Local files and the streams the player control opens.
 QStringList MprisRoot::supportedUriSchemes() const {
-    return {"file", "http", "https", "rtsp", "mms"};
+    QStringList schemes{QStringLiteral("file")};
+    for (std::string_view scheme : kStreamSchemes)
+        schemes << QString::fromLatin1(scheme.data(), static_cast<qsizetype>(scheme.size()));
+    return schemes;
 }
 
 void MprisRoot::Raise() {

@@ -35,6 +35,7 @@ class QtWindowOps : public WindowOps {
     void registerWindow(Window& model, QWidget* widget) { windows_[&model] = widget; }
     int setTopMost(Window& window, int flag) override;
     bool shiftKeyDown() const override;
+    std::optional<AreaSize> availableArea(const Window& window) const override;  // screen_area.cpp
 
   private:
     std::unordered_map<const Window*, QWidget*> windows_;

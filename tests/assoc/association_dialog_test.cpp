@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assoc/association_dialog.h"
@@ -18,10 +19,21 @@ using test::MemoryRegistryStore;
 
 const char* const kCommandKey = R"(korvane\Shell\TavrinMediaPlayer\Command)";
 
+test::FakeMimeDatabase Database(const std::optional<SystemFileTypes>& types) {
+    test::FakeMimeDatabase database;
+    if (types) database.types = *types;
+    return database;
+}
+
 // The tool in a folder that holds the player, on a registry in memory and a desktop in the
-// folder's "home".
+// folder's "home"; the registry knows the desktop's types, as the tool's own does.
 struct Tool {
-    Tool() { dir.write("zuk", "player"); }
+    // databaseTypes: the extensions the desktop's database knows (a Debian system's when not
+    // given; the player's own package adds its types anyway).
+    explicit Tool(const std::optional<SystemFileTypes>& databaseTypes = {})
+        : database(Database(databaseTypes)) {
+        dir.write("zuk", "player");
+    }
 
     // Starts the tool afresh, as a new run does.
     Form1& start(const std::string& folder) {
@@ -55,7 +67,7 @@ struct Tool {
     test::FakeMimeDatabase database;
     DesktopLinks desktop{test::HomePlaces(dir), database};
     MemoryRegistryStore store;
-    ClassesRegistry registry{store};
+    ClassesRegistry registry{store, desktop.types()};
     test::ScriptedDialogs dialogs;
     std::unique_ptr<Form1> form;
 };
@@ -118,7 +130,7 @@ TEST(Form1, LinkSurvivesRepeatedAppliesAndReleaseRestoresThePreviousType) {
 TEST(Form1, ExtensionWithoutKeyOnlyGetsAnEmptyKeyAndTheRestGoOn) {
     for (const int value : {0, 1}) {
         SCOPED_TRACE(value);
-        Tool tool;
+        Tool tool(SystemFileTypes{});           // only the player's own types have keys
         tool.store.set(".zul", "", "zulfile");  // after the key-less ones in the table
         std::vector<std::pair<std::string, int>> all;
         for (const char* e :
@@ -134,8 +146,8 @@ TEST(Form1, ExtensionWithoutKeyOnlyGetsAnEmptyKeyAndTheRestGoOn) {
         EXPECT_EQ(tool.store.text(".zul"), value ? "korvane" : "zulfile");
         // The key-less extension stays unlinked, so the next run shows it released.
         tool.start();
-        EXPECT_EQ(tool.pressed(),
-                  value ? std::vector<std::string>{".zul"} : std::vector<std::string>{});
+        const std::vector<std::string> linked{".dat", ".zul"};
+        EXPECT_EQ(tool.pressed(), value ? linked : std::vector<std::string>{});
     }
 }
 
@@ -150,18 +162,52 @@ TEST(Form1, ReleasedExtensionTakenOverByAnotherProgramGetsItsSavedTypeBack) {
     EXPECT_EQ(tool.store.text(".avi", "korvane.bak"), "avifile");
 }
 
-TEST(Form1, OnlyTheExactFileTypeShowsPressed) {
-    Tool tool;
+TEST(Form1, WithoutADesktopTypeOnlyTheExactFileTypeShowsPressed) {
+    Tool tool(SystemFileTypes{});
     tool.store.set(".wav", "", "korvane");
     tool.store.set(".aif", "", "Korvane");
     tool.store.set(".au", "", "KORVANE");
     tool.store.set(".avi", "", "korvane ");
     tool.store.set(".MOV", "", "korvane");  // key names ignore case
     tool.store.set(".ra", "korvane.bak", "korvane");
-    tool.store.set(".zul", "", "korvane");  // the last one, after many without a key
+    tool.store.set(".asf", "", "korvane");  // after many without a key
+    tool.store.set(".zul", "", "korvane");  // the desktop's type is not the player's
     tool.start();
-    EXPECT_EQ(tool.pressed(), (std::vector<std::string>{".wav", ".mov", ".zul"}));
+    EXPECT_EQ(tool.pressed(), (std::vector<std::string>{".wav", ".mov", ".asf"}));
     EXPECT_EQ(tool.store.changingWrites, 0);
+}
+
+TEST(Form1, TogglesShowWhatTheDesktopOpensWithThePlayerNow) {
+    Tool tool;
+    tool.dir.write("home/.config/mimeapps.list",
+                   "[Default Applications]\naudio/mpeg=zuk.desktop;\nvideo/mpeg=zuk.desktop;\n"
+                   "audio/x-wav=other.desktop;zuk.desktop;\n");
+    tool.store.set(".wav", "", "korvane");  // the registry alone does not make it pressed
+    tool.start();
+    EXPECT_EQ(tool.pressed(), (std::vector<std::string>{".mpg", ".mpe", ".mpeg", ".mp3"}));
+}
+
+TEST(Form1, AnotherDefaultChosenSinceShowsReleasedAndIsTakenBackOnlyWhenPressedAgain) {
+    Tool tool;
+    tool.apply({{".mp3", 1}});
+    // The user makes another program the default, as "gio mime" and file managers do.
+    const std::string chosen =
+        "[Default Applications]\naudio/mpeg=vlc.desktop;\n\n[Added Associations]\n"
+        "audio/mpeg=vlc.desktop;zuk.desktop;\n";
+    tool.dir.write("home/.config/mimeapps.list", chosen);
+    tool.start();
+    EXPECT_TRUE(tool.pressed().empty());
+    tool.toggle(".wav").setValue(1);
+    tool.form->Command1.click();
+    EXPECT_TRUE(tool.desktop.playerIsDefault("audio/x-wav"));
+    EXPECT_FALSE(tool.desktop.playerIsDefault("audio/mpeg"));
+    EXPECT_NE(tool.dir.read("home/.config/mimeapps.list").find("audio/mpeg=vlc.desktop;\n"),
+              std::string::npos);
+
+    tool.apply({{".mp3", 1}});
+    EXPECT_TRUE(tool.desktop.playerIsDefault("audio/mpeg"));
+    tool.start();
+    EXPECT_EQ(tool.pressed(), (std::vector<std::string>{".wav", ".mp3"}));
 }
 
 TEST(Form1, LinkingAnExtensionOfAnotherCaseSpellingSavesIt) {
@@ -252,11 +298,7 @@ TEST(Form1, TogglesNameTheirDesktopTypeAndTheExtensionsSharingIt) {
 TEST(Form1, LinkedExtensionsMakeThePlayerTheDesktopDefault) {
     // The registry knows the desktop's types, ".zul" of the player's own package among them.
     Tool tool;
-    ClassesRegistry registry(tool.store, tool.desktop.types());
-    tool.form = std::make_unique<Form1>(registry, tool.dialogs, tool.desktop, tool.dir.path());
-    tool.form->Load();
-    tool.toggle(".zul").setValue(1);
-    tool.form->Command1.click();
+    tool.apply({{".zul", 1}});
     EXPECT_EQ(tool.store.text(".zul"), "korvane");
     EXPECT_EQ(tool.store.text(".zul", "korvane.bak"), "audio/x-zuk-playlist");
     EXPECT_NE(tool.dir.read("home/.config/mimeapps.list").find("audio/x-zuk-playlist=zuk.desktop;"),
@@ -266,15 +308,27 @@ TEST(Form1, LinkedExtensionsMakeThePlayerTheDesktopDefault) {
 }
 
 TEST(Form1, UnwritableDesktopIsReportedOnceAndNothingIsWritten) {
-    Tool tool;
-    tool.store.set(".mp3", "", "mp3file");
-    tool.dir.write("home/.config/mimeapps.list/x", "");  // a folder where the file belongs
-    tool.apply({{".mp3", 1}});
-    ASSERT_EQ(tool.dialogs.messages.size(), 1u);
-    EXPECT_NE(tool.dialogs.messages.front().text.find("mimeapps.list"), std::string::npos);
-    EXPECT_EQ(tool.store.changingWrites, 0);
-    EXPECT_EQ(tool.dir.read("home/.local/share/applications/zuk.desktop"), "<missing>");
-    EXPECT_FALSE(tool.form->closed());
+    struct Obstacle {
+        std::string file, named;
+    };
+    // A folder where mimeapps.list belongs; a file where the MIME folder belongs, which the
+    // package of ".zul" needs (written after the registry, the entry and the icon).
+    for (const Obstacle& c : {Obstacle{"home/.config/mimeapps.list/x", "mimeapps.list"},
+                              Obstacle{"home/.local/share/mime", "mime/packages/zuk-mime.xml"}}) {
+        SCOPED_TRACE(c.file);
+        Tool tool;
+        tool.store.set(".mp3", "", "mp3file");
+        tool.dir.write(c.file, "");
+        tool.apply({{".mp3", 1}, {".zul", 1}});
+        ASSERT_EQ(tool.dialogs.messages.size(), 1u);
+        EXPECT_NE(tool.dialogs.messages.front().text.find(c.named), std::string::npos);
+        EXPECT_EQ(tool.store.changingWrites, 0);
+        for (const char* written : {"home/.local/share/applications/zuk.desktop",
+                                    "home/.local/share/icons/hicolor/scalable/apps/zuk.svg",
+                                    "home/.config/zuk/mimeapps.bak"})
+            EXPECT_EQ(tool.dir.read(written), "<missing>") << written;
+        EXPECT_FALSE(tool.form->closed());
+    }
 }
 
 }  // namespace

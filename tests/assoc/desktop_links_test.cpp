@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ const char* const kMimeApps = "home/.config/mimeapps.list";
 const char* const kEntry = "home/.local/share/applications/zuk.desktop";
 
 struct Desktop {
-    std::vector<std::string> apply(const std::vector<ExtensionLink>& extensions) {
-        DesktopLinks links(test::HomePlaces(dir), database);
+    std::vector<std::string> apply(const std::vector<ExtensionChoice>& extensions) {
+        DesktopLinks links(places, database);
         return links.apply(extensions);
     }
     std::string defaultOf(const std::string& type) const {
@@ -31,6 +32,7 @@ struct Desktop {
 
     test::TempDir dir;
     test::FakeMimeDatabase database;
+    DesktopPlaces places = test::HomePlaces(dir);
 };
 
 TEST(DesktopLinks, FirstLinkWritesTheEntryTheIconAndTheDefault) {
@@ -43,7 +45,8 @@ TEST(DesktopLinks, FirstLinkWritesTheEntryTheIconAndTheDefault) {
     EXPECT_EQ(d.dir.read(kEntry), DesktopEntryText(d.dir.file("zuk")));
     EXPECT_NE(d.dir.read("home/.local/share/icons/hicolor/scalable/apps/zuk.svg"), "<missing>");
     EXPECT_EQ(d.dir.read("home/.config/zuk/mimeapps.bak"),
-              "[Default Applications]\naudio/mpeg=other.desktop;\n");
+              "[Default Applications]\naudio/mpeg=other.desktop;\n\n[Added Associations]\n"
+              "audio/mpeg=\n");
     EXPECT_TRUE(d.database.updates.empty());  // the database knows ".mp3"
 
     EXPECT_TRUE(d.apply({{".mp3", false}}).empty());
@@ -94,18 +97,84 @@ TEST(DesktopLinks, AnInstalledEntryOfThisPlayerIsUsedAsItIs) {
     }
 }
 
-TEST(DesktopLinks, CheckNamesWhatCannotBeWritten) {
+TEST(DesktopLinks, TheSessionsOwnListStepsAsideWhileThePlayerIsLinked) {
     Desktop d;
-    DesktopLinks links(test::HomePlaces(d.dir), d.database);
-    // A file where the applications folder belongs: only linking needs it.
-    d.dir.write("home/.local/share/applications", "");
-    EXPECT_EQ(links.check(false), std::nullopt);
-    ASSERT_TRUE(links.check(true));
-    EXPECT_NE(links.check(true)->find(d.dir.file(kEntry)), std::string::npos);
+    d.places.desktops = {"kde"};
+    const std::string kde = "[Default Applications]\naudio/mpeg=other.desktop;\n";
+    d.dir.write("home/.config/kde-mimeapps.list", kde);
+    d.dir.write("home/.config/gnome-mimeapps.list", kde);  // another session's: not read
+    DesktopLinks links(d.places, d.database);
+    EXPECT_FALSE(links.playerIsDefault("audio/mpeg"));
+    EXPECT_TRUE(links.apply(std::vector<ExtensionChoice>{{".mp3", true}}).empty());
+    EXPECT_TRUE(links.playerIsDefault("audio/mpeg"));
+    EXPECT_EQ(d.dir.read("home/.config/kde-mimeapps.list"),
+              "[Default Applications]\naudio/mpeg=\n");
+    EXPECT_EQ(d.dir.read("home/.config/gnome-mimeapps.list"), kde);
+    EXPECT_NE(d.dir.read("home/.config/zuk/mimeapps.bak").find("other.desktop;"),
+              std::string::npos);
+
+    EXPECT_TRUE(links.apply(std::vector<ExtensionChoice>{{".mp3", false}}).empty());
+    EXPECT_FALSE(links.playerIsDefault("audio/mpeg"));
+    EXPECT_EQ(d.dir.read("home/.config/kde-mimeapps.list"), kde);
+    EXPECT_EQ(d.dir.read(kMimeApps), "");
+}
+
+TEST(DesktopLinks, CheckNamesTheFirstFileThatCannotBeWrittenAndMakesNothing) {
+    struct Obstacle {
+        const char* name;
+        std::string file;                    // a file where a folder belongs
+        std::vector<ExtensionChoice> links;  // what is applied
+        std::string named;                   // the path the problem names; empty: no problem
+    };
+    const Obstacle cases[] = {
+        {"entry", "home/.local/share/applications", {{".mp3", true}}, kEntry},
+        {"entry when only released", "home/.local/share/applications", {{".mp3", false}}, ""},
+        {"MIME package",
+         "home/.local/share/mime",
+         {{".mp3", true}, {".zul", true}},
+         "home/.local/share/mime/packages/zuk-mime.xml"},
+        {"MIME package when the database knows the type",
+         "home/.local/share/mime",
+         {{".mp3", true}},
+         ""},
+        {"configuration folder",
+         "home/.config",
+         {{".mp3", false}, {".wav", true}},
+         "home/.config/zuk/mimeapps.bak"},
+    };
+    for (const Obstacle& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop d;
+        d.dir.write(c.file, "");
+        const auto problem = DesktopLinks(d.places, d.database).check(c.links);
+        if (c.named.empty()) {
+            EXPECT_EQ(problem, std::nullopt);
+        } else {
+            ASSERT_TRUE(problem);
+            EXPECT_NE(problem->find(d.dir.file(c.named) + "\n"), std::string::npos) << *problem;
+        }
+        EXPECT_FALSE(std::filesystem::exists(d.dir.file("home/.local/share/icons")));
+    }
     // A folder where mimeapps.list belongs.
+    Desktop d;
     d.dir.write(std::string(kMimeApps) + "/x", "");
-    ASSERT_TRUE(links.check(false));
-    EXPECT_NE(links.check(false)->find(d.dir.file(kMimeApps)), std::string::npos);
+    const auto problem =
+        DesktopLinks(d.places, d.database).check(std::vector<ExtensionChoice>{{".mp3", true}});
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(d.dir.file(kMimeApps)), std::string::npos);
+}
+
+TEST(DesktopLinks, TheEntryOfAPlayerThatIsGoneGivesWayToTheInstalledOne) {
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone);
+        Desktop d;
+        d.dir.write("usr/share/applications/zuk.desktop", DesktopEntryText(d.dir.file("zuk")));
+        const std::string portable = d.dir.file("portable copy/zuk");
+        if (!gone) d.dir.write("portable copy/zuk", "player");
+        d.dir.write(kEntry, DesktopEntryText(portable));
+        d.apply({{".mp3", true}});
+        EXPECT_EQ(d.dir.read(kEntry), gone ? "<missing>" : DesktopEntryText(portable));
+    }
 }
 
 TEST(DesktopFiles, ExecArgumentQuotesWhatTheLineReserves) {
@@ -118,9 +187,19 @@ TEST(DesktopFiles, ExecArgumentQuotesWhatTheLineReserves) {
     for (const auto& [path, argument] : cases) EXPECT_EQ(DesktopExecArgument(path), argument);
 }
 
+TEST(DesktopFiles, ExecProgramIsTheProgramTheArgumentWasMadeOf) {
+    for (const std::string path : {"/usr/bin/zuk", "/home/a b/zuk", "/x/100%/zuk",
+                                   R"(/x/$a"b\c/zuk)", "/x/tab\there/zuk", "zuk"})
+        EXPECT_EQ(DesktopExecProgram(DesktopExecArgument(path) + " %f"), path);
+    EXPECT_EQ(DesktopExecProgram(R"("/opt/x y/zuk" %U)"), "/opt/x y/zuk");
+    EXPECT_EQ(DesktopExecProgram(""), "");
+}
+
 TEST(DesktopFiles, TheEntryRunsThePlayerAndListsEveryTypeItIsLinkedFor) {
     const std::string entry = DesktopEntryText("/opt/my player/zuk");
     EXPECT_EQ(DesktopExecLine(entry), R"("/opt/my player/zuk" %f)");
+    // Menus and file managers leave the entry out once the player's folder is gone.
+    EXPECT_NE(entry.find("\nTryExec=/opt/my player/zuk\n"), std::string::npos);
     const test::FakeMimeDatabase database;
     SystemFileTypes all = database.types;
     const SystemFileTypes own = PackageTypes(kMimePackage);

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <thread>
 
+#include <QImage>
 #include <QTest>
+#include <optional>
 
 #include "player_harness.h"
 #include "qt/twips.h"
@@ -301,6 +303,61 @@ TEST(MpvPlayer, AFileWhoseNameLooksLikeAnOptionPlays) {
     ASSERT_TRUE(h.waitForState(PlayState::Stopped));
 }
 
+// What the engine read of the tags, for a file played through an ASX file as the program
+// plays MP3 files; nothing for a file without tags, nor once nothing is open.
+TEST(MpvPlayer, TagsAreWhatTheEngineReadOfTheMedium) {
+    Media media;
+    Harness h;
+    const std::string wrapper =
+        media.write("wrap.asx",
+                    "<ASX version = \"3.0\">\r\n<entry>\r\n<title>Clip</title>\r\n"
+                    "<Ref href = \"" +
+                        media.song() + "\" />\r\n</entry>\r\n</asx>\r\n");
+    EXPECT_EQ(h.player->tags(), MediaTags{});
+    for (const auto& [file, tags] : {std::pair{wrapper, MediaTags{"夜の曲", "歌手", "Album"}},
+                                     std::pair{media.tone(), MediaTags{}}}) {
+        h.player->setFileName(file);
+        ASSERT_TRUE(h.waitForState(PlayState::Playing)) << file;
+        EXPECT_EQ(h.player->tags(), tags) << file;
+    }
+    h.player->setFileName(media.folder() + "/missing.mp3");
+    ASSERT_TRUE(h.waitForState(PlayState::Closed));
+    EXPECT_EQ(h.player->tags(), MediaTags{});
+}
+
+// The cover is written as a JPEG picture of its own size; media without one give nothing, and
+// leave nothing behind.
+TEST(MpvPlayer, WritesTheCoverArtOfTheMediumAsAPicture) {
+    namespace fs = std::filesystem;
+    Media media;
+    Harness h;
+    struct Case {
+        std::string file;
+        bool written;
+    } cases[] = {{media.song(), true}, {media.tone(), false}, {media.clip(), false}};
+    int request = 0;
+    for (const Case& c : cases) {
+        h.player->setFileName(c.file);
+        ASSERT_TRUE(h.waitForState(PlayState::Playing)) << c.file;
+        const std::string image = media.folder() + "/cover" + std::to_string(++request) + ".jpg";
+        std::optional<bool> written;
+        h.player->writeCoverArt(image, [&](bool w) { written = w; });
+        ASSERT_TRUE(WaitFor([&] { return written.has_value(); }, 30000)) << c.file;
+        EXPECT_EQ(*written, c.written) << c.file;
+        EXPECT_EQ(fs::exists(image), c.written) << c.file;
+        if (c.written) {
+            QImage cover(QString::fromStdString(image), "JPG");
+            EXPECT_EQ(cover.size(), QSize(64, 48));
+            EXPECT_GT(qRed(cover.pixel(32, 24)), 200);
+        }
+    }
+    // Only the pictures asked for are in the folder: no work of the engine is left over.
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(media.folder()))
+        files += entry.path().filename().string().starts_with("cover");
+    EXPECT_EQ(files, 1);
+}
+
 TEST(MpvPlayer, SizesItselfToThePicturePlusItsPanels) {
     Media media;
     Harness h;
@@ -322,11 +379,15 @@ TEST(MpvPlayer, SizesItselfToThePicturePlusItsPanels) {
     h.player->setShowClipInfo(false);
     EXPECT_EQ(pixels(), std::make_pair(640, 480 + bars));
 
-    // Fit: the window sets the size.
+    // A size limit shrinks the picture, its aspect kept, and leaves the bars as they are.
+    h.player->setSizeLimit(PixelsToTwips(480), PixelsToTwips(300 + bars));
+    EXPECT_EQ(pixels(), std::make_pair(400, 300 + bars));
+
+    // Fit: the window sets the size, the limit aside.
     h.player->setDisplaySize(DisplaySize::Fit);
     h.player->setWidth(PixelsToTwips(500));
-    h.player->setHeight(PixelsToTwips(300));
-    EXPECT_EQ(pixels(), std::make_pair(500, 300));
+    h.player->setHeight(PixelsToTwips(400 + bars));
+    EXPECT_EQ(pixels(), std::make_pair(500, 400 + bars));
 
     // Full screen reads 3 while it lasts; a size choice ends it.
     h.player->setDisplaySize(DisplaySize::FullScreen);

@@ -11,7 +11,9 @@
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <thread>
 
 #include "mpv/mpv_player.h"
+#include "mpv/transport_bar.h"
 #include "player/program.h"
 #include "player_harness.h"
 #include "qt/main_window_view.h"
@@ -212,7 +215,8 @@ TEST(Picture, FullScreenAndBackKeepsDrawing) {
 
 // 720x480 shown at 16:9 is 853 pixels wide: the engine knows that only once the first frame
 // is decoded, after the file opened and started playing. The main window follows, at the own
-// and at double size.
+// and at double size. Doubled (1706 pixels) it is wider than the room that a screen of 1280
+// pixels leaves beside the window's column, and takes that room.
 TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
     if (!HasDisplay()) GTEST_SKIP() << "needs a display";
     Media media;
@@ -224,10 +228,82 @@ TEST(Picture, TheMainWindowFitsAPictureWithNonSquarePixelsAtItsShownSize) {
         MainWindowOnEngine w;
         w.program.Main.Option2.setValue(double_);
         w.player->setFileName(wide);
-        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(w.player->width()) == 853 * scale; }))
+        const int room = w.view.screen()->availableGeometry().width() - TwipsToPixels(1800);
+        const int width = std::min(853 * scale, room);
+        EXPECT_TRUE(WaitFor([&] { return TwipsToPixels(w.player->width()) == width; }))
             << TwipsToPixels(w.player->width());
         EXPECT_TRUE(WaitFor([&] { return w.program.Main.width() == w.player->width() + 1800; }))
             << scale << ": " << w.program.Main.width() << " for a picture of " << w.player->width();
+    }
+}
+
+// A clip filmed upright on a phone is stored on its side and marked as turned: the engine turns
+// the picture as it draws it. The window fits the picture as it is shown, when the file starts
+// (at the chosen size) and at the double and own sizes. The control is at least 320 pixels
+// wide, so its height tells an upright picture of 180x320 from one on its side.
+TEST(Picture, TheMainWindowFitsATurnedPictureAsItIsShown) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    const QString shots = ZUK_BINARY_DIR "/screenshots/";
+    QDir().mkpath(shots);
+    for (const int rotation : {0, 90, 180, 270}) {
+        const bool upright = rotation % 180 != 0;
+        const QSize shown = upright ? QSize(180, 320) : QSize(320, 180);
+        MainWindowOnEngine w;
+        MpvPlayer* player = w.player.get();
+        MainWindow& main = w.program.Main;
+        const auto fitted = [&](int scale) {
+            return TwipsToPixels(player->width()) == std::max(320, shown.width() * scale) &&
+                   TwipsToPixels(player->height()) ==
+                       shown.height() * scale + TransportBar::kHeight &&
+                   main.width() == player->width() + 1800 &&
+                   main.height() == std::max(5910.0, player->height() + 800);
+        };
+        ASSERT_TRUE(w.play(media.rotated(rotation)));
+        EXPECT_TRUE(WaitFor([&] { return fitted(1); }))
+            << rotation << " at the start: " << player->width() << "x" << player->height();
+        // An upright picture is narrower than the control: the engine centres it.
+        const int left = (TwipsToPixels(player->width()) - shown.width()) / 2;
+        const QRect picture(player->mapToGlobal(QPoint(left, 0)), shown);
+        EXPECT_TRUE(DrawsAt(picture, shots + "turned_" + QString::number(rotation) + ".png"))
+            << rotation;
+        main.Option2.setValue(true);
+        EXPECT_TRUE(WaitFor([&] { return fitted(2); }))
+            << rotation << " at double size: " << player->width() << "x" << player->height();
+        main.Option1.setValue(true);
+        EXPECT_TRUE(WaitFor([&] { return fitted(1); }))
+            << rotation << " at own size: " << player->width() << "x" << player->height();
+    }
+}
+
+// A picture larger than the screen is shown smaller, its aspect kept, so that the window
+// around it fits in the screen's available area at the own and at the double size, and reaches
+// past neither its right nor its bottom edge. (Its top left corner is where the test put it.)
+TEST(Picture, AWindowAroundAPictureLargerThanTheScreenStaysOnIt) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    MpvPlayer* player = w.player.get();
+    MainWindow& main = w.program.Main;
+    const QRect area = w.view.screen()->availableGeometry();
+    ASSERT_LT(area.width(), 4096);
+    const auto onScreen = [&] {
+        const QSize picture(TwipsToPixels(player->width()),
+                            TwipsToPixels(player->height()) - TransportBar::kHeight);
+        const QRect frame = w.view.frameGeometry();
+        return main.width() == player->width() + 1800 && frame.width() <= area.width() &&
+               frame.height() <= area.height() && frame.right() <= area.right() &&
+               frame.bottom() <= area.bottom() &&
+               std::abs(picture.width() * 2160 - picture.height() * 4096) <= 4096;
+    };
+    ASSERT_TRUE(w.play(media.large(2)));
+    for (auto* option : {&main.Option2, &main.Option1}) {
+        option->setValue(true);
+        EXPECT_TRUE(WaitFor(onScreen))
+            << "window at " << w.view.frameGeometry().x() << "," << w.view.frameGeometry().y()
+            << " " << w.view.frameGeometry().width() << "x" << w.view.frameGeometry().height()
+            << " on " << area.width() << "x" << area.height() << ", player "
+            << TwipsToPixels(player->width()) << "x" << TwipsToPixels(player->height());
     }
 }
 

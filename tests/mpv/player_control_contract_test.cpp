@@ -117,6 +117,7 @@ TEST_P(Contract, OpeningReportsAtOnceAndPlaysWhenOpen) {
     control.setFileName(tone);
     EXPECT_EQ(events(), Events{"open 0>5"});
     EXPECT_EQ(control.playState(), PlayState::Closed);
+    EXPECT_EQ(control.duration(), 0);
     ASSERT_TRUE(waitForState(PlayState::Playing));
     EXPECT_EQ(events(), (Events{"open 0>5", "open 5>6", "ready 4", "play 6>2"}));
     EXPECT_EQ(control.fileName(), tone);
@@ -129,6 +130,17 @@ TEST_P(Contract, PauseAndPlayReportAtOnce) {
     EXPECT_EQ(control.playState(), PlayState::Paused);
     control.play();
     EXPECT_EQ(events(), (Events{"play 2>1", "play 1>2"}));
+    EXPECT_EQ(control.playState(), PlayState::Playing);
+}
+
+// A pause while the file opens: it opens paused, and plays when told to.
+TEST_P(Contract, APauseWhileOpeningOpensPaused) {
+    control.setFileName(tone);
+    control.pause();
+    ASSERT_TRUE(WaitForOpenOrFail(*subject));
+    EXPECT_EQ(control.playState(), PlayState::Paused);
+    EXPECT_EQ(events(), (Events{"open 0>5", "open 5>6", "ready 4", "play 6>1"}));
+    control.play();
     EXPECT_EQ(control.playState(), PlayState::Playing);
 }
 
@@ -172,6 +184,7 @@ TEST_P(Contract, AFileThatDoesNotOpenCloses) {
 TEST_P(Contract, AFileThatDoesNotOpenAfterAPlayReportsClosed) {
     playTone();
     control.setFileName(media.folder() + "/missing.wav");
+    EXPECT_EQ(control.duration(), 0);  // the last file's is gone
     ASSERT_TRUE(waitForState(PlayState::Closed));
     EXPECT_EQ(events(), (Events{"open 6>5", "open 5>0", "play 2>6"}));
 }

@@ -85,10 +85,35 @@ std::string Media::anamorphic(int seconds) {
                                          " -vf setdar=16/9 -c:v mpeg4");
 }
 
+std::string Media::rotated(int degrees, int seconds) {
+    const std::string n = std::to_string(seconds);
+    const std::string upright =
+        make("upright" + n + ".mp4",
+             "-f lavfi -i testsrc=size=320x180:rate=25:duration=" + n + " -c:v mpeg4");
+    // The mark goes on in a copy: ffmpeg leaves it off a stream that it encodes.
+    return make("turned" + std::to_string(degrees) + "_" + n + ".mp4",
+                "-i '" + upright + "' -c copy -metadata:s:v:0 rotate=" + std::to_string(degrees));
+}
+
+std::string Media::large(int seconds) {
+    const std::string n = std::to_string(seconds);
+    return make("large" + n + ".mkv",
+                "-f lavfi -i testsrc=size=4096x2160:rate=5:duration=" + n + " -c:v mpeg4");
+}
+
 std::string Media::tone(int seconds) {
     const std::string n = std::to_string(seconds);
     return make("tone" + n + ".wav",
                 "-f lavfi -i sine=frequency=440:duration=" + n + " -ac 2 -c:a pcm_s16le");
+}
+
+std::string Media::song(int seconds) {
+    const std::string n = std::to_string(seconds);
+    return make("song" + n + ".mp3",
+                "-f lavfi -i sine=frequency=440:duration=" + n +
+                    " -f lavfi -i color=c=red:size=64x48:duration=1 -map 0:a -map 1:v"
+                    " -frames:v 1 -c:a libmp3lame -c:v mjpeg -id3v2_version 3"
+                    " -metadata title=夜の曲 -metadata artist=歌手 -metadata album=Album");
 }
 
 Harness::Harness(const EngineOptions& options) {

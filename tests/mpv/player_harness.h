@@ -36,8 +36,16 @@ class Media {
     std::string clip(int seconds = 1);
     // seconds of a 720x480 picture shown at 16:9 (pixels wider than high), no sound.
     std::string anamorphic(int seconds = 1);
+    // seconds of a 320x180 test picture in an MP4 file, its track marked as turned by
+    // degrees (as a phone marks a clip filmed upright), no sound.
+    std::string rotated(int degrees, int seconds = 1);
+    // seconds of a 4096x2160 test picture at 5 frames a second, no sound.
+    std::string large(int seconds = 1);
     // A stereo tone at 1/8 of full scale, no picture.
     std::string tone(int seconds = 1);
+    // An MP3 tone with ID3 version 2 tags only (title "夜の曲", artist "歌手", album "Album")
+    // and a 64x48 red cover picture in the tag.
+    std::string song(int seconds = 1);
     // Writes a file in the media folder; gives its path.
     std::string write(const std::string& name, const std::string& bytes) {
         return dir_.write(name, bytes);

@@ -31,11 +31,16 @@ TEST(SharedMimeDatabase, UpdateBuildsTheDatabaseOfAPackage) {
               "<?xml version=\"1.0\"?>\n<mime-info "
               "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
               "<mime-type type=\"audio/x-test-list\"><glob pattern=\"*.tst\"/></mime-type>\n"
+              "<mime-type type=\"video/x-test-sniffed\"><magic><match type=\"string\" "
+              "value=\"TST\" offset=\"0\"/></magic></mime-type>\n"
               "</mime-info>\n");
     SharedMimeDatabase database({dir.file("mime/"), dir.file("nothing/")});
     EXPECT_TRUE(database.extensionTypes().empty());
     EXPECT_EQ(database.update(dir.file("mime/")), std::nullopt);
     EXPECT_EQ(database.extensionTypes(), (SystemFileTypes{{".tst", "audio/x-test-list"}}));
+    EXPECT_TRUE(database.knows("audio/x-test-list"));
+    EXPECT_TRUE(database.knows("video/x-test-sniffed"));  // known by its content alone
+    EXPECT_FALSE(database.knows("audio/x-test"));
 }
 
 TEST(SharedMimeDatabase, AMissingUpdateToolIsReportedByName) {

@@ -121,6 +121,20 @@ TEST(Paths, DesktopBaseFoldersFollowTheirVariablesOrTheirDefaults) {
     EXPECT_EQ(SystemDataFolders(), (std::vector<std::string>{"/usr/local/share/", "/usr/share/"}));
 }
 
+TEST(Paths, CurrentDesktopsAreTheSessionsNamesInLowerCase) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"GNOME", {"gnome"}},
+        {"ubuntu:GNOME", {"ubuntu", "gnome"}},
+        {"KDE", {"kde"}},
+        {":X-Cinnamon::", {"x-cinnamon"}},
+        {"", {}},
+    };
+    for (const auto& [variable, desktops] : cases) {
+        ScopedEnv current("XDG_CURRENT_DESKTOP", variable);
+        EXPECT_EQ(CurrentDesktops(), desktops) << variable;
+    }
+}
+
 TEST(LocalPath, CommandLinePathsBecomeAbsoluteAndFileUrlsLocal) {
     const std::pair<std::string, std::string> cases[] = {
         {"song.mp3", "/home/u/music/song.mp3"},

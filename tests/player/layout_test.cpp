@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "playlist/list_commands.h"
 #include "support/program_fixture.h"
 
@@ -23,6 +28,30 @@ TEST_F(Layout, DoubleSizeWhileMaximisedRestoresAndFits) {
     EXPECT_EQ(f.player.size, DisplaySize::Double);
     EXPECT_EQ(m().height(), 6000);
     EXPECT_EQ(m().width(), 6600);
+}
+
+// Each way the window is fitted around the picture keeps it within the screen's available
+// area: the player is first limited to what the window leaves of the area.
+TEST_F(Layout, AFittedWindowStaysWithinTheScreensAvailableArea) {
+    f.windowOps.area = AreaSize{19200, 15360};  // 1280 x 1024 pixels
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"double size", [this] { m().Option2.setValue(true); }},
+        {"own size", [this] { m().Option1.setValue(true); }},
+        {"a file starts to play", [this] { f.player.raisePlayState(PlayState::Playing); }},
+        {"the picture's size becomes known", [this] { f.player.raisePictureSize(); }},
+        {"the clip panel", [this] { m().mnuSetClip.click(); }},
+    };
+    for (const auto& [way, fit] : ways) {
+        f.player.log.clear();
+        f.player.widthTwips = 61440;  // 4096 x 2212 pixels
+        f.player.heightTwips = 33180;
+        fit();
+        EXPECT_EQ(f.player.calls("setSizeLimit"),
+                  std::vector<std::string>{"setSizeLimit 17400 14560"})
+            << way;
+        EXPECT_EQ(m().width(), 19200) << way;
+        EXPECT_EQ(m().height(), 15360) << way;
+    }
 }
 
 TEST_F(Layout, FreeSizeMakesThePictureFollowTheWindow) {

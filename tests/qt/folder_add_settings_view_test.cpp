@@ -11,11 +11,14 @@
 namespace zuk {
 namespace {
 
-TEST(FoldaSetView, EnterInTheTextBoxGoesToTheModel) {
+struct FoldaSetView : ::testing::Test {
     QApplication& app = test::OffscreenApp();
     FoldaSetWindow model;
     QtWindowOps ops;
-    FoldaSetWindowView view(model, ops);
+    FoldaSetWindowView view{model, ops};
+};
+
+TEST_F(FoldaSetView, EnterInTheTextBoxGoesToTheModel) {
     int enters = 0;
     model.Text1.onEnter = [&] { ++enters; };
     model.List1.addMany({"wav", "mp3"});
@@ -33,11 +36,7 @@ TEST(FoldaSetView, EnterInTheTextBoxGoesToTheModel) {
 
 // A click in the extension box places the cursor where it lands, so one letter of an
 // extension can be mended; the number boxes of the other windows select their whole text.
-TEST(FoldaSetView, AClickInTheTextBoxPlacesTheCursor) {
-    QApplication& app = test::OffscreenApp();
-    FoldaSetWindow model;
-    QtWindowOps ops;
-    FoldaSetWindowView view(model, ops);
+TEST_F(FoldaSetView, AClickInTheTextBoxPlacesTheCursor) {
     model.show();
     app.processEvents();
     auto* text = view.findChild<QLineEdit*>();

@@ -15,6 +15,7 @@
 #include "playlist/list_fixture.h"
 #include "qt/list_window_view.h"
 #include "qt/qt_platform.h"
+#include "qt/tab_order.h"
 
 namespace zuk {
 namespace {
@@ -220,6 +221,13 @@ TEST_F(ViewFixture, KeysAndMenuButtons) {
     ASSERT_EQ(popup->actions().size(), 4);
     EXPECT_EQ(popup->actions()[0]->text().toStdString(), "選択範囲(&M)\tCtrl+M");
     popup->close();
+}
+
+TEST_F(ViewFixture, TabReachesTheListAndEveryButtonAsTheyRead) {
+    const std::vector<QWidget*> stops = test::TabRound(view);
+    EXPECT_TRUE(test::FollowsTheLayout(stops));
+    EXPECT_NE(std::find(stops.begin(), stops.end(), listView), stops.end());
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QAbstractButton*>()));
 }
 
 TEST_F(ViewFixture, TheWholeWindowTakesFileDrops) {

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "qt/main_window_view.h"
 #include "qt/offscreen_app.h"
 #include "qt/qt_platform.h"
+#include "qt/tab_order.h"
 #include "qt/twips.h"
 
 namespace zuk {
@@ -55,6 +58,25 @@ TEST_F(MainView, ShowsTheGroupsWithTheirCaptionsOnceVisible) {
     ASSERT_NE(volume, nullptr);
     EXPECT_TRUE(volume->isVisible());
     if (const char* shot = std::getenv("ZUK_SHOT")) view.grab().save(shot);
+}
+
+TEST_F(MainView, TabGoesThroughTheGroupsAsTheyRead) {
+    model.setWidth(7000);
+    model.setHeight(5910);
+    model.show();
+    for (Frame* f : {&model.Frame1, &model.Frame2, &model.Frame3, &model.Frame4, &model.Frame5})
+        f->setVisible(true);
+    // As with list play on: the list number box and its buttons take the keyboard then.
+    for (Control* c : std::initializer_list<Control*>{&model.Text2, &model.Command4,
+                                                      &model.Command5, &model.Check2})
+        c->setEnabled(true);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const std::vector<QWidget*> stops = test::TabRound(view);
+    EXPECT_TRUE(test::FollowsTheLayout(stops));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QAbstractButton*>()));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QLineEdit*>()));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QSlider*>()));
 }
 
 // The window system answers each size the window asks for with a resize, in the order asked;

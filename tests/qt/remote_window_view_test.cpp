@@ -7,16 +7,20 @@
 #include "qt/offscreen_app.h"
 #include "qt/qt_platform.h"
 #include "qt/remote_window_view.h"
+#include "qt/tab_order.h"
 #include "remote/remote_window.h"
 
 namespace zuk {
 namespace {
 
-TEST(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
+struct RemoteView : ::testing::Test {
     QApplication& app = test::OffscreenApp();
     RemoteWindow model;
     QtWindowOps ops;
-    RemoteWindowView view(model, ops);
+    RemoteWindowView view{model, ops};
+};
+
+TEST_F(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
     int clicks = 0;
     std::vector<bool> presses;  // Ctrl held at each press
     model.Command1[1].onClick = [&] { ++clicks; };
@@ -36,11 +40,7 @@ TEST(RemoteView, CtrlPressGoesToTheModelAndNeverClicks) {
     if (const char* shot = std::getenv("ZUK_SHOT_REMOTE")) view.grab().save(shot);
 }
 
-TEST(RemoteView, AClickInABoundSelectsItsWholeNumber) {
-    QApplication& app = test::OffscreenApp();
-    RemoteWindow model;
-    QtWindowOps ops;
-    RemoteWindowView view(model, ops);
+TEST_F(RemoteView, AClickInABoundSelectsItsWholeNumber) {
     model.show();
     app.processEvents();
     const QList<QLineEdit*> bounds = view.findChildren<QLineEdit*>();
@@ -52,6 +52,17 @@ TEST(RemoteView, AClickInABoundSelectsItsWholeNumber) {
         app.processEvents();  // the select-all runs after the click has placed the cursor
         EXPECT_EQ(bound->selectedText(), "12.50");
     }
+}
+
+TEST_F(RemoteView, TabReachesEverySkipAndBoundAsTheyRead) {
+    model.show();
+    app.processEvents();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const std::vector<QWidget*> stops = test::TabRound(view);
+    EXPECT_TRUE(test::FollowsTheLayout(stops));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QPushButton*>()));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QLineEdit*>()));
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST_F(Remote, SectionPlayJumpsToTheStartAndStopsAtTheEnd) {
     EXPECT_EQ(f.main().Text2.text(), "2");  // the list moves on as at the end of a file
     f.clock.advance(1000);
     EXPECT_EQ(f.player.file, "/m/b.avi");
+    f.player.raisePlayState(PlayState::Playing);  // it has opened: its length is known
     // The new file dropped the section; the next tick gives it again.
     f.clock.advance(10);
     EXPECT_EQ(f.player.section, (Section{5.26, 12, Section::AtEnd::Hold}));

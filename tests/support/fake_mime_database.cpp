@@ -1,5 +1,7 @@
 #include "support/fake_mime_database.h"
 
+#include <algorithm>
+
 #include "assoc/desktop_files.h"
 #include "platform/files.h"
 
@@ -25,6 +27,10 @@ FakeMimeDatabase::FakeMimeDatabase()
             {".wma", "audio/x-ms-wma"},
             {".asf", "application/vnd.ms-asf"}} {}
 
+bool FakeMimeDatabase::knows(const std::string& type) {
+    return std::ranges::any_of(types, [&](const auto& entry) { return entry.second == type; });
+}
+
 std::optional<std::string> FakeMimeDatabase::update(const std::string& mimeFolder) {
     updates.push_back(mimeFolder);
     if (failure) return failure;
@@ -35,6 +41,7 @@ std::optional<std::string> FakeMimeDatabase::update(const std::string& mimeFolde
 
 DesktopPlaces HomePlaces(const TempDir& dir) {
     return {.configHome = dir.file("home/.config/"),
+            .desktops = {},
             .dataHome = dir.file("home/.local/share/"),
             .systemData = {dir.file("usr/share/")},
             .savedDefaults = dir.file("home/.config/zuk/mimeapps.bak"),

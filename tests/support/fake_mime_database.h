@@ -21,6 +21,7 @@ class FakeMimeDatabase : public MimeDatabase {
     std::optional<std::string> failure;  // the reason every update gives, when set
 
     SystemFileTypes extensionTypes() override { return types; }
+    bool knows(const std::string& type) override;
     std::optional<std::string> update(const std::string& mimeFolder) override;
 };
 

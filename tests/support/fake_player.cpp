@@ -1,5 +1,6 @@
 #include "support/fake_player.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -53,6 +54,7 @@ void FakePlayer::setFileName(const std::string& path) {
     held = false;
     jumpedBack_ = false;
     opening_ = true;
+    opensPaused_ = false;
     changeOpenState(kOpenOpening);
 }
 void FakePlayer::setCurrentPosition(double seconds) {
@@ -71,6 +73,15 @@ void FakePlayer::setPlayCount(int count) {
 void FakePlayer::setDisplaySize(int s) {
     record(Call("setDisplaySize", s));
     size = s;
+}
+void FakePlayer::setSizeLimit(double width, double height) {
+    std::ostringstream call;
+    call << "setSizeLimit " << width << ' ' << height;
+    record(call.str());
+    sizeLimit = {width, height};
+    if (size != DisplaySize::Own && size != DisplaySize::Double) return;
+    widthTwips = std::min(widthTwips, width);
+    heightTwips = std::min(heightTwips, height);
 }
 void FakePlayer::setVolume(int v) {
     record(Call("setVolume", v));
@@ -91,6 +102,7 @@ void FakePlayer::setShowClipInfo(bool on) {
 void FakePlayer::play() {
     record("play");
     held = false;
+    opensPaused_ = false;
     if (opening_) return;
     if (state == PlayState::Closed) {
         // The control opens its file again.
@@ -105,7 +117,8 @@ void FakePlayer::play() {
 void FakePlayer::pause() {
     record("pause");
     held = false;
-    if (state == PlayState::Playing) changePlayState(PlayState::Paused);
+    if (opening_) opensPaused_ = true;
+    if (!opening_ && state == PlayState::Playing) changePlayState(PlayState::Paused);
 }
 void FakePlayer::stop() {
     record("stop");
@@ -126,6 +139,19 @@ void FakePlayer::setSection(const std::optional<Section>& s) {
              << (s->atEnd == Section::AtEnd::Loop ? " loop" : " hold");
     record(call.str());
     section = s;
+}
+MediaTags FakePlayer::tags() const {
+    return openState_ == kOpenOpen ? mediaTags : MediaTags{};
+}
+void FakePlayer::writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) {
+    record(Call("writeCoverArt", imagePath));
+    coverArtRequests.emplace_back(imagePath, std::move(done));
+}
+void FakePlayer::answerCoverArt() {
+    const auto requests = std::exchange(coverArtRequests, {});
+    for (const auto& [path, done] : requests)
+        done(!coverArt.empty() &&
+             WriteFileAtomically(path, coverArt, LinkRule::Replace, Durability::NoSync));
 }
 void FakePlayer::showDialog(int which) {
     record(Call("showDialog", which));
@@ -183,7 +209,7 @@ void FakePlayer::finishOpening() {
     }
     changeOpenState(kOpenOpen);
     if (sink) sink->readyStateChange(kReadyStateComplete);
-    changePlayState(PlayState::Playing);
+    changePlayState(opensPaused_ ? PlayState::Paused : PlayState::Playing);
 }
 
 void FakePlayer::changeOpenState(int newState) {
@@ -199,6 +225,7 @@ void FakePlayer::changePlayState(int newState) {
 }
 
 void FakePlayer::raisePlayState(int newState) {
+    opening_ = false;  // the control reports the state of a file only once it has opened it
     const int old = state;
     state = newState;
     if (sink) sink->playStateChange(old, newState);

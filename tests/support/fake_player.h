@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/player_control.h"
@@ -12,8 +14,9 @@ namespace zuk::test {
 // a test set what it reports (position, duration, state) and raise its events. Its own events
 // follow the libmpv control (tests/mpv/player_control_contract_test.cpp holds both to the same
 // contract): writing a file name reports "opening" at once, play, pause and stop report their
-// play state at once, and what the real control does later, by itself (finish opening, end a
-// play, report the jump back of a stop), happens on advance().
+// play state at once (a pause while a file opens makes it open paused), and what the real control
+// does later, by itself (finish opening, end a play, report the jump back of a stop), happens on
+// advance().
 class FakePlayer : public PlayerControl {
   public:
     // Every call, as "name" or "name value", in order.
@@ -35,8 +38,13 @@ class FakePlayer : public PlayerControl {
     double widthTwips = 3585;
     double heightTwips = 3795;
     bool shown = false;
+    std::optional<std::pair<double, double>> sizeLimit;  // twips, as last given
     std::optional<Section> section;
-    bool held = false;  // holds at the end of its Hold section
+    bool held = false;     // holds at the end of its Hold section
+    MediaTags mediaTags;   // what the engine read of the file's tags
+    std::string coverArt;  // the bytes of the file's cover art; none when empty
+    // Cover art requests not answered yet: the image path and what to tell.
+    std::vector<std::pair<std::string, std::function<void(bool)>>> coverArtRequests;
 
     PlayerEvents* sink = nullptr;
 
@@ -45,7 +53,8 @@ class FakePlayer : public PlayerControl {
     void setFileName(const std::string& path) override;
     double currentPosition() const override { return position; }
     void setCurrentPosition(double seconds) override;
-    double duration() const override { return length; }
+    // Nothing is known of a file while it opens.
+    double duration() const override { return opening_ ? 0 : length; }
     void setRate(double r) override;
     void setPlayCount(int count) override;
     int displaySize() const override { return size; }
@@ -68,9 +77,17 @@ class FakePlayer : public PlayerControl {
     void setHeight(double twips) override;
     bool visible() const override { return shown; }
     void setVisible(bool on) override;
+    // Keeps the limit, and at the own or double size shrinks the control to it (side by side:
+    // the real control keeps the picture's aspect, which the fake does not know).
+    void setSizeLimit(double widthTwips, double heightTwips) override;
     // Logged only when it changes: the section timer gives it every 10 ms.
     void setSection(const std::optional<Section>& s) override;
     bool heldAtSectionEnd() const override { return held; }
+    MediaTags tags() const override;
+    // Kept until answerCoverArt(), as the control answers later.
+    void writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) override;
+    // Writes coverArt for every request (when there is any) and tells each.
+    void answerCoverArt();
 
     // One step of what the control does by itself once the program waits: finishes an open
     // (a regular file opens; an ".asx" file opens when one of its refs does), reports the
@@ -95,9 +112,10 @@ class FakePlayer : public PlayerControl {
     void changePlayState(int newState);
     void finishOpening();
 
-    bool opening_ = false;     // a file name was written and has not opened or failed yet
-    int openState_ = 0;        // 0 closed, 5 opening, 6 open
-    bool jumpedBack_ = false;  // a stop moved the position to 0 and has not reported it
+    bool opening_ = false;      // a file name was written and has not opened or failed yet
+    bool opensPaused_ = false;  // paused while opening: it opens paused
+    int openState_ = 0;         // 0 closed, 5 opening, 6 open
+    bool jumpedBack_ = false;   // a stop moved the position to 0 and has not reported it
     double jumpOrigin_ = 0;
 };
 

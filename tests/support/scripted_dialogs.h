@@ -57,8 +57,10 @@ class FakeWindowOps : public WindowOps {
     };
     std::vector<TopMost> topMost;
     bool shift = false;
+    std::optional<AreaSize> area;  // the screen's available area; none: no screen known
     int setTopMost(Window& window, int flag) override;
     bool shiftKeyDown() const override { return shift; }
+    std::optional<AreaSize> availableArea(const Window&) const override { return area; }
 };
 
 }  // namespace zuk::test
