@@ -4,15 +4,15 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # wait_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds
-# (true) or the seconds pass (false).
+# (true) or the seconds pass (false); a slow command (a screen capture) gets fewer tries.
 wait_until() {
-  local tries=$(($1 * 10))
+  local end=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
   shift
-  for _ in $(seq "$tries"); do
+  for (( ; ; )); do
     "$@" && return 0
+    ((${EPOCHREALTIME//[.,]/} < end)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # expect_file FILE EXPECTED_BYTES MESSAGE
