@@ -60,7 +60,8 @@ wait_until 10 pointer_held || fail "no pointer on the compositor's seat"
 # zuk_windows QUERY: about zuk's windows in the compositor's tree. "content": the part of the
 # screen that the main window's contents take (without the compositor's title bar), as
 # WxH+X+Y, nothing when it is not there; "size": the main window's size with its frame and
-# title bar, "W H"; "full_screen": true when one of them is full screen.
+# title bar, "W H"; "full_screen": the compositor's id of the one that is full screen, false
+# when none is.
 zuk_windows() {
   swaymsg -t get_tree | python3 -c '
 import json, sys
@@ -70,16 +71,23 @@ def walk(n):
         yield from walk(c)
 mine = [n for n in walk(json.load(sys.stdin)) if n.get("pid") == int(sys.argv[1])]
 if sys.argv[2] == "full_screen":
-    sys.exit(not any(n["fullscreen_mode"] == 1 for n in mine))
+    full = [n["id"] for n in mine if n["fullscreen_mode"] == 1]
+    print(*full[:1])
+    sys.exit(not full)
 for n in mine:
     if (n.get("name") or "").endswith("Tavrin MediaPlayer"):
         r, w, d = n["rect"], n["window_rect"], n["deco_rect"]
         if sys.argv[2] == "size":
             print(r["width"], r["height"] + d["height"])
         else:
-            print("%dx%d+%d+%d" % (w["width"], w["height"], r["x"] + w["x"], r["y"] + w["y"]))' "$pid" "$1"
+            x, y = r["x"] + w["x"], r["y"] + w["y"]
+            print("%dx%d+%d+%d" % (w["width"], w["height"], x, y))' "$pid" "$1"
 }
 capture() { grim "$work/$1.png"; }
+# press WTYPE_ARGS...: keys from a keyboard of wtype's own, which it adds to the seat for the
+# keys only; the pauses let zuk take the new keyboard's keymap before the first key, and the
+# last key's release before the keyboard goes (without them a key is now and then lost).
+press() { wtype -s 300 "$@" -s 300; }
 # alive WHEN: zuk still runs; else the test fails with its output.
 alive() { kill -0 "$pid" 2>/dev/null || { cat "$work/zuk.log" >&2; fail "zuk ended $*"; }; }
 picture=""
@@ -150,21 +158,26 @@ wait_until 20 moves_in_window ||
 # (1024x768, the clip's shape) and then shows in the window again. The picture is found again
 # at each try (the window may have moved as it fitted the picture); a first click may only
 # focus it.
+full_screen() { zuk_windows full_screen >/dev/null; }
 read -r width height < <(zuk_windows size)
 for _ in $(seq 10); do
   capture before_full && shows_picture "$work/before_full.png" 320 240 "$(zuk_windows content)" &&
     read -r x y w h <<<"$picture" &&
     swaymsg "seat - cursor set $((x + w / 2)) $((y + h / 2))" >/dev/null &&
-    swaymsg "seat - cursor press button1, seat - cursor release button1, seat - cursor press button1, seat - cursor release button1" >/dev/null &&
-    wait_until 3 zuk_windows full_screen && break
+    swaymsg "seat - cursor press button1, seat - cursor release button1," \
+      "seat - cursor press button1, seat - cursor release button1" >/dev/null &&
+    wait_until 3 full_screen && break
 done
 alive "at the double click"
-zuk_windows full_screen || fail "a double click on the picture did not go full screen"
-wait_until 10 picture_moves 1024 768 || fail "full screen shows no moving picture (found at: $picture)"
-# The first keys may come before the full-screen window has the keyboard.
-windowed() { ! zuk_windows full_screen; }
+full_screen || fail "a double click on the picture did not go full screen"
+wait_until 10 picture_moves 1024 768 ||
+  fail "full screen shows no moving picture (found at: $picture)"
+# The first keys may come before the full-screen window has the keyboard; the compositor gives
+# it the focus, as a click on it would.
+windowed() { ! full_screen; }
 for _ in $(seq 10); do
-  wtype -k Escape
+  swaymsg "[con_id=$(zuk_windows full_screen)] focus" >/dev/null || true
+  press -k Escape
   wait_until 3 windowed && break
 done
 alive "at the end of full screen"
@@ -182,7 +195,8 @@ wait_until 20 sleep_past || fail "the video stalled while its window was hidden:
 [ "$(mpris_get PlaybackStatus)" = Playing ] || fail "not playing while hidden"
 swaymsg workspace 1 >/dev/null
 alive "out of sight"
-wait_until 10 moves_in_window || fail "no moving picture back from the other workspace (found at: $picture)"
+wait_until 10 moves_in_window ||
+  fail "no moving picture back from the other workspace (found at: $picture)"
 
 # Ctrl+X ends zuk, which saves its settings.
 rm -f "$app/zuk.ini"
@@ -190,7 +204,7 @@ rm -f "$app/zuk.ini"
 # the focus, as a click on it would (the full-screen window that had it is gone).
 for _ in $(seq 10); do
   swaymsg "[pid=$pid title=\"Tavrin MediaPlayer\$\"] focus" >/dev/null
-  wtype -M ctrl x -m ctrl
+  press -M ctrl x -m ctrl
   wait_exit "$pid" 3 && break
 done
 wait_exit "$pid" 20 || { cat "$work/zuk.log" >&2; fail "Ctrl+X did not end zuk"; }
