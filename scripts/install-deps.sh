@@ -11,6 +11,8 @@ packages=(
   libmpv-dev libgtest-dev libgmock-dev libbenchmark-dev
   # Qt's platform interface, which gives the Wayland display to the engine
   qt6-base-private-dev
+  # Qt's SVG icon plugin, which draws the program's icon from its SVG
+  libqt6svg6
   # requests to the X window manager (keeping a window on top)
   libxcb1-dev
   # Qt's own texts (dialog buttons) in Japanese
@@ -22,6 +24,8 @@ packages=(
   qt6-wayland sway grim wtype
   # running and testing under a virtual display
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
+  # setting Xft.dpi on the virtual display, as a desktop on a dense screen does (xrdb)
+  x11-xserver-utils
   # a private session bus for the desktop media-control tests, and the client they drive zuk with
   dbus-daemon dbus-bin playerctl
   # the accessibility bus and a client that reads zuk's tree over it as a screen reader does

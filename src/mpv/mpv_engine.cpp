@@ -4,8 +4,10 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <chrono>
 #include <limits>
 #include <string_view>
+#include <thread>
 
 namespace zuk {
 namespace {
@@ -50,8 +52,10 @@ constexpr const char* kPropNames[] = {
     "metadata/by-key/album",
     "mpv-version",
     "ffmpeg-version",
+    "playlist",
+    "stream-open-filename",
 };
-static_assert(std::size(kPropNames) == static_cast<size_t>(Prop::FfmpegVersion) + 1);
+static_assert(std::size(kPropNames) == static_cast<size_t>(Prop::StreamOpenFilename) + 1);
 
 const char* Name(Prop p) {
     return kPropNames[static_cast<size_t>(p)];
@@ -117,6 +121,43 @@ double ValueOf(const mpv_event_property& change) {
     }
 }
 
+EndReason ReasonOf(const mpv_event_end_file& end) {
+    switch (end.reason) {
+        case MPV_END_FILE_REASON_EOF:
+            return EndReason::Eof;
+        case MPV_END_FILE_REASON_STOP:
+            return EndReason::Stop;
+        case MPV_END_FILE_REASON_ERROR:
+            return EndReason::Error;
+        default:
+            return EndReason::Other;
+    }
+}
+
+EngineError ErrorOf(const mpv_event_end_file& end) {
+    switch (end.error) {
+        case MPV_ERROR_UNKNOWN_FORMAT:
+            return EngineError::UnknownFormat;
+        case MPV_ERROR_NOTHING_TO_PLAY:
+            return EngineError::NothingToPlay;
+        default:
+            return EngineError::Other;
+    }
+}
+
+// The id and filename of an entry of the engine's playlist (-1 and null where missing).
+std::pair<int64_t, const char*> IdAndName(const mpv_node& entry) {
+    std::pair<int64_t, const char*> result{-1, nullptr};
+    if (entry.format != MPV_FORMAT_NODE_MAP) return result;
+    for (int k = 0; k < entry.u.list->num; ++k) {
+        const std::string_view key = entry.u.list->keys[k];
+        const mpv_node& value = entry.u.list->values[k];
+        if (key == "id" && value.format == MPV_FORMAT_INT64) result.first = value.u.int64;
+        if (key == "filename" && value.format == MPV_FORMAT_STRING) result.second = value.u.string;
+    }
+    return result;
+}
+
 }  // namespace
 
 MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent) : QObject(parent) {
@@ -130,6 +171,8 @@ MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent) : QObject(pa
         handle_ = nullptr;
         return;
     }
+    // Every load waits at this hook until drain has looked at it (see loading).
+    mpv_hook_add(handle_, 0, "on_load", 0);
     // Called on an engine thread: only post; never call libmpv from here.
     mpv_set_wakeup_callback(
         handle_,
@@ -222,7 +265,45 @@ int64_t MpvEngine::loadFile(const std::string& target) {
                 result.u.list->values[i].format == MPV_FORMAT_INT64)
                 id = result.u.list->values[i].u.int64;
     mpv_free_node_contents(&result);
+    asked_ = id;
     return id;
+}
+
+// The engine is about to open the file of the load it began last. After a redirect it begins
+// the playlist's entries by itself, and would open any protocol it knows (a device, a file
+// list, another program's output): a load nobody asked for opens nothing and fails.
+void MpvEngine::loading(uint64_t hook) {
+    if (started_ != asked_) mpv_set_property_string(handle_, Name(Prop::StreamOpenFilename), "");
+    mpv_hook_continue(handle_, hook);
+}
+
+// The filenames of the count playlist entries from the one whose id is first; the ids of the
+// entries a redirect inserts follow each other.
+std::vector<std::string> MpvEngine::playlistEntries(int64_t first, int count) const {
+    std::vector<std::string> names;
+    mpv_node list{};
+    if (mpv_get_property(handle_, Name(Prop::Playlist), MPV_FORMAT_NODE, &list) < 0) return names;
+    if (list.format == MPV_FORMAT_NODE_ARRAY)
+        for (int i = 0; i < list.u.list->num; ++i) {
+            const auto [id, name] = IdAndName(list.u.list->values[i]);
+            if (name && id >= first && id < first + count) names.emplace_back(name);
+        }
+    mpv_free_node_contents(&list);
+    return names;
+}
+
+void MpvEngine::stopForGood() {
+    if (!handle_) return;
+    closing_ = true;
+    asked_ = -1;
+    command({"stop"});
+    // The engine carries the stop out on its own thread, but not while a load waits at the
+    // hook: those are let go here, as no drain runs on the UI thread meanwhile.
+    for (int i = 0; i < 500; ++i) {
+        drain();
+        if (!flag(Prop::VoConfigured)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void MpvEngine::drain() {
@@ -231,24 +312,30 @@ void MpvEngine::drain() {
     QPointer<MpvEngine> alive(this);
     while (alive && handle_) {
         const mpv_event* event = mpv_wait_event(handle_, 0);
+        if (event->event_id == MPV_EVENT_NONE) return;
+        // Once the owner is going only the loads waiting at the hook matter.
+        if (closing_ && event->event_id != MPV_EVENT_HOOK) continue;
         // Copy what is needed now: the event dies at the next wait.
         switch (event->event_id) {
-            case MPV_EVENT_NONE:
-                return;
             case MPV_EVENT_START_FILE:
                 started_ = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
                 break;
             case MPV_EVENT_FILE_LOADED:
                 if (onFileLoaded) onFileLoaded(started_);
                 break;
+            case MPV_EVENT_HOOK:
+                loading(static_cast<const mpv_event_hook*>(event->data)->id);
+                break;
             case MPV_EVENT_END_FILE: {
                 const auto* end = static_cast<const mpv_event_end_file*>(event->data);
-                const EndReason reason = end->reason == MPV_END_FILE_REASON_EOF    ? EndReason::Eof
-                                         : end->reason == MPV_END_FILE_REASON_STOP ? EndReason::Stop
-                                         : end->reason == MPV_END_FILE_REASON_ERROR
-                                             ? EndReason::Error
-                                             : EndReason::Other;
-                if (onEndFile) onEndFile(reason, end->playlist_entry_id);
+                if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
+                    const int64_t load = end->playlist_entry_id;
+                    const auto entries =
+                        playlistEntries(end->playlist_insert_id, end->playlist_insert_num_entries);
+                    if (onRedirect) onRedirect(entries, load);
+                    break;
+                }
+                if (onEndFile) onEndFile(ReasonOf(*end), ErrorOf(*end), end->playlist_entry_id);
                 break;
             }
             case MPV_EVENT_SEEK:

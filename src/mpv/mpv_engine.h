@@ -55,10 +55,15 @@ enum class Prop {
     AlbumTag,
     MpvVersion,
     FfmpegVersion,
+    Playlist,            // the engine's own list of files: redirects insert their entries there
+    StreamOpenFilename,  // what the file being loaded opens; changeable while it loads
 };
 
 // Why a file stopped, as the engine reports it.
 enum class EndReason { Eof, Stop, Error, Other };
+
+// What went wrong, for an end with EndReason::Error.
+enum class EngineError { UnknownFormat, NothingToPlay, Other };
 
 // Options the control starts the engine with, as name/value pairs (for example "vo" "null"
 // for a headless engine, "ao" "pcm" to catch the sound in a file).
@@ -81,7 +86,10 @@ class MpvEngine : public QObject {
     // Handlers, set once by the owner. A load and its end carry the engine's id of the load
     // (what loadFile gave), so that the events of an earlier load can be told apart.
     std::function<void(int64_t load)> onFileLoaded;
-    std::function<void(EndReason, int64_t load)> onEndFile;
+    std::function<void(EndReason, EngineError, int64_t load)> onEndFile;
+    // The load was a playlist (a .pls, an .m3u, a reference file, whatever its name): the names
+    // of its entries, in order, in place of an end. The engine opens none of them by itself.
+    std::function<void(const std::vector<std::string>& entries, int64_t load)> onRedirect;
     std::function<void()> onSeek;             // a jump has started
     std::function<void()> onPlaybackRestart;  // playing (again) after a load or a jump
     // One of the observed properties changed: its new value as a number (flags 0 or 1), NaN
@@ -102,6 +110,10 @@ class MpvEngine : public QObject {
     // Runs an engine command; false when the engine refuses it.
     bool command(const std::vector<std::string>& args);
 
+    // For the end of the owner: stops playback and waits until the engine has let go of its
+    // video output (1 s at most). From here on no handler runs and no load opens anything.
+    void stopForGood();
+
     // Replaces the file being played by target; the id of this load, or -1 when the engine
     // refuses it.
     int64_t loadFile(const std::string& target);
@@ -112,10 +124,14 @@ class MpvEngine : public QObject {
 
   private:
     void drain();
+    void loading(uint64_t hook);
+    std::vector<std::string> playlistEntries(int64_t first, int count) const;
 
     mpv_handle* handle_ = nullptr;
     std::atomic<bool> drainPosted_{false};
     int64_t started_ = -1;  // the load the engine began last (its file-loaded event has no id)
+    int64_t asked_ = -1;    // the last load loadFile gave: the only one that may open anything
+    bool closing_ = false;  // stopForGood was called
 };
 
 }  // namespace zuk

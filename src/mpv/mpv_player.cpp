@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <thread>
 
 #include "mpv/clip_panel.h"
 #include "mpv/control_dialogs.h"
 #include "mpv/engine_target.h"
+#include "mpv/open_failure.h"
 #include "mpv/transport_bar.h"
 #include "mpv/video_surface.h"
 #include "platform/files.h"
@@ -29,22 +27,14 @@ std::string Decimal(double value) {
     return {buffer, result.ptr};
 }
 
-// A local target that is missing or a folder: the engine would list a folder as a playlist,
-// and a missing file is known without asking it (a list of dead entries then passes at once).
-bool IsNoLocalFile(const std::string& target) {
-    std::error_code error;
-    const auto status = std::filesystem::status(target, error);
-    return !IsStreamUrl(target) &&
-           (!std::filesystem::exists(status) || std::filesystem::is_directory(status));
-}
-
 // The engine targets for a media file name, in the order to try them. An ASX file is read
 // here (its clip information goes to entry); its refs are taken relative to its folder.
 std::deque<std::string> Targets(const std::string& path, AsxEntry& entry) {
     entry = {};
     if (!IsAsxName(path) || IsStreamUrl(path)) return {EngineTarget(path, "")};
     const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return {};
+    // Missing, a folder or unreadable: the file itself, which fails as such.
+    if (!bytes) return {EngineTarget(path, "")};
     entry = ReadAsx(DecodeText(*bytes));
     const std::string base = FolderOf(EngineTarget(path, ""));
     std::deque<std::string> targets;
@@ -62,6 +52,10 @@ double BalanceOut(int hundredthsDb) {
     const double gain = std::pow(10.0, -std::abs(hundredthsDb) / 2000.0);
     return hundredthsDb < 0 ? gain - 1.0 : 1.0 - gain;
 }
+
+// Playlists naming playlists are followed this often for one file, so that one naming itself
+// ends.
+constexpr int kMaxRedirects = 8;
 
 EngineOptions WithVideoOutput(PictureOutput output, const EngineOptions& options) {
     EngineOptions all{{"vo", output == PictureOutput::Window ? "libmpv" : "null"}};
@@ -107,7 +101,9 @@ MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions&
 }
 
 MpvPlayer::~MpvPlayer() {
-    if (surface_) endVideo();
+    // The video ends while the picture's thread still draws: freed under a playing video, the
+    // render context would make the engine wait for frames that nobody draws any more (0.2 s).
+    if (surface_) engine_.stopForGood();
     // The picture frees the engine's render context and the dialog reads the engine: both go
     // before the engine does. A render context left unfreed (no OpenGL context could be made
     // current for it) would make the engine abort at its end: the engine is left running then.
@@ -119,23 +115,17 @@ MpvPlayer::~MpvPlayer() {
         delete picture_;
 }
 
-// The video ends while the picture's thread still draws: freed under a playing video, the
-// render context would make the engine wait for frames that nobody draws any more (0.2 s).
-void MpvPlayer::endVideo() {
-    engine_.command({"stop"});
-    // The engine carries the stop out on its own thread; 1 s at most.
-    for (int i = 0; i < 500 && engine_.flag(Prop::VoConfigured); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-}
-
 void MpvPlayer::wireEngine() {
     // Only the events of the load under way count: those of an earlier file may still come
     // after a new one was given (a late loaded event, the error that ended it).
     engine_.onFileLoaded = [this](int64_t load) {
         if (load == load_) fileLoaded();
     };
-    engine_.onEndFile = [this](EndReason reason, int64_t load) {
-        if (load == load_) fileEnded(reason);
+    engine_.onEndFile = [this](EndReason reason, EngineError error, int64_t load) {
+        if (load == load_) fileEnded(reason, error);
+    };
+    engine_.onRedirect = [this](const std::vector<std::string>& entries, int64_t load) {
+        if (load == load_) followRedirect(entries);
     };
     engine_.onSeek = [this] {
         if (!loaded_) return;
@@ -149,24 +139,34 @@ void MpvPlayer::wireEngine() {
 }
 
 void MpvPlayer::setFileName(const std::string& path) {
+    ++opens_;
     fileName_ = path;
     loaded_ = ended_ = stopped_ = paused_ = seeking_ = noticeShown_ = false;
     pendingSeek_.reset();
     seekOrigin_.reset();
     lastPosition_ = lastDuration_ = 0;
+    redirects_ = 0;
     if (section_) {
         section_.reset();
         applySection();
     }
     AsxEntry clip;
-    candidates_ = Targets(path, clip);
-    std::erase_if(candidates_, IsNoLocalFile);
+    failure_ = OpenFailure::NoEntries;  // unless a target says otherwise
+    candidates_ = triable(Targets(path, clip));
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
     if (!engine_.ok()) return failOpen();
     loading_ = true;
     setOpenState(OpenState::Opening);
-    // Nothing to try: the engine is not even asked (every call waits for its thread).
-    if (candidates_.empty()) return failOpen();
+    // Nothing to try: the engine is not even asked (every call waits for its thread). The
+    // failure comes from the event loop, as the engine's would: whoever gives the file ends
+    // what it does first (a list given on the command line is counted after its first entry
+    // was given).
+    if (candidates_.empty()) {
+        QTimer::singleShot(0, this, [this, open = opens_] {
+            if (open == opens_ && loading_) failOpen();
+        });
+        return;
+    }
     engine_.setFlag(Prop::Pause, false);
     applyBalanceFilter();
     applyLoop();
@@ -202,9 +202,9 @@ void MpvPlayer::showAsSound() {
 
 void MpvPlayer::loadCandidate() {
     while (!candidates_.empty()) {
-        const std::string target = candidates_.front();
+        target_ = candidates_.front();
         candidates_.pop_front();
-        load_ = engine_.loadFile(target);
+        load_ = engine_.loadFile(target_);
         if (load_ < 0) continue;
         engineHasFile_ = true;
         return;
@@ -238,14 +238,44 @@ void MpvPlayer::fileLoaded() {
     updatePlayState();
 }
 
-void MpvPlayer::fileEnded(EndReason reason) {
+// The targets the engine may be given, of targets; why the last one dropped cannot be opened
+// goes to failure_.
+std::deque<std::string> MpvPlayer::triable(std::deque<std::string> targets) {
+    std::erase_if(targets, [this](const std::string& target) {
+        const std::optional<OpenFailure> failure = LocalTargetFailure(target);
+        if (failure) failure_ = *failure;
+        return failure.has_value();
+    });
+    return targets;
+}
+
+void MpvPlayer::fileEnded(EndReason reason, EngineError error) {
     // Stop: the engine was told to replace or unload the file; nothing has ended by itself.
     if (reason == EndReason::Stop || reason == EndReason::Other) return;
+    if (reason == EndReason::Error) failure_ = FailureOf(error);
     if (loading_) return loadNext();
     if (!loaded_) return;
     if (reason == EndReason::Error) return failOpen();
     ended_ = true;
     updatePlayState();
+}
+
+// The target was a playlist (a .pls, an .m3u given as media, a reference file): its entries
+// are tried before the targets left, each under the rules of a name given to the control, and
+// the first that opens plays.
+void MpvPlayer::followRedirect(const std::vector<std::string>& entries) {
+    if (!loading_) return;
+    if (++redirects_ > kMaxRedirects) {
+        failure_ = OpenFailure::TooDeep;
+    } else {
+        std::deque<std::string> targets;
+        for (const std::string& entry : entries)
+            targets.push_back(EngineTarget(entry, FolderOf(target_)));
+        if (targets.empty()) failure_ = OpenFailure::NoEntries;
+        targets = triable(std::move(targets));
+        candidates_.insert(candidates_.begin(), targets.begin(), targets.end());
+    }
+    loadNext();
 }
 
 void MpvPlayer::propertyChanged(Prop p, double value) {
@@ -487,7 +517,7 @@ void MpvPlayer::updatePlayState() {
 
 QString MpvPlayer::statusText() const {
     if (loading_) return QStringLiteral("開いています...");
-    if (!loaded_) return fileName_.empty() ? QString() : QStringLiteral("開けません");
+    if (!loaded_) return fileName_.empty() ? QString() : FailureStatus(failure_);
     if (ended_ || stopped_) return QStringLiteral("停止");
     if (paused_) return QStringLiteral("一時停止");
     return noticeShown_ ? QStringLiteral("再生中 (OpenGL が使えないため音声のみ)")

@@ -10,6 +10,7 @@
 #include "mpv/cover_art.h"
 #include "mpv/mpv_engine.h"
 #include "platform/picture_fit.h"
+#include "mpv/open_failure.h"
 #include "platform/player_control.h"
 
 namespace zuk {
@@ -79,14 +80,15 @@ class MpvPlayer : public QWidget, public PlayerControl {
   private:
     // Playback (mpv_player.cpp).
     void wireEngine();
-    void endVideo();
     void loadNext();
     void loadCandidate();
     void dropPicture();
     void showAsSound();
     void failOpen();
     void fileLoaded();
-    void fileEnded(EndReason reason);
+    std::deque<std::string> triable(std::deque<std::string> targets);
+    void fileEnded(EndReason reason, EngineError error);
+    void followRedirect(const std::vector<std::string>& entries);
     void propertyChanged(Prop p, double value);
     void markEnded();
     void playbackRestarted();
@@ -118,14 +120,18 @@ class MpvPlayer : public QWidget, public PlayerControl {
     QWidget* fullScreen_ = nullptr;
     PlayerEvents* sink_ = nullptr;
 
-    std::string fileName_;                // as written, an ASX file's own name included
-    std::deque<std::string> candidates_;  // engine targets still to try for this file
-    bool loading_ = false;                // a target is opening
-    int64_t load_ = -1;                   // the engine's id of the last load asked for
-    bool engineHasFile_ = false;          // given one since it was last told to stop
-    bool loaded_ = false;                 // a file is open
-    bool ended_ = false;                  // the last play has ended: stopped at the duration
-    bool stopped_ = false;                // stopped by stop(): paused at the position
+    std::string fileName_;                        // as written, an ASX file's own name included
+    int opens_ = 0;                               // files given so far
+    std::deque<std::string> candidates_;          // engine targets still to try for this file
+    std::string target_;                          // the engine target opening or open
+    int redirects_ = 0;                           // playlists followed for this file
+    OpenFailure failure_ = OpenFailure::Unknown;  // why the last target tried did not open
+    bool loading_ = false;                        // a target is opening
+    int64_t load_ = -1;                           // the engine's id of the last load asked for
+    bool engineHasFile_ = false;                  // given one since it was last told to stop
+    bool loaded_ = false;                         // a file is open
+    bool ended_ = false;    // the last play has ended: stopped at the duration
+    bool stopped_ = false;  // stopped by stop(): paused at the position
     bool paused_ = false;
     bool seeking_ = false;  // the engine is jumping: its seek event came
     int playState_ = PlayState::Closed;

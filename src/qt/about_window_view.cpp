@@ -1,6 +1,7 @@
 #include "qt/about_window_view.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "about/about_window.h"
@@ -17,9 +18,14 @@ QLabel* KeepPresses(QLabel* label) {
     return label;
 }
 
+// A link, which Tab reaches too: the keys open it, and a dotted frame shows it has the focus
+// (the transparent frame keeps the text in place).
 QLabel* Link(QWidget* parent, Label& model, TwipsRect r) {
     auto* label = KeepPresses(Place<QLabel>(parent, model, r));
-    label->setStyleSheet("color: blue; text-decoration: underline;");
+    BindKeyClicks(label, model);
+    label->setStyleSheet(
+        "QLabel { color: blue; text-decoration: underline; border: 1px solid transparent; }"
+        "QLabel:focus { border: 1px dotted blue; }");
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
@@ -55,6 +61,12 @@ HelpWindowView::HelpWindowView(HelpWindow& model, QtWindowOps& windowOps)
 
 void HelpWindowView::mousePressEvent(QMouseEvent* event) {
     ModelWindow::mousePressEvent(event);
+    run(help_.onSurfaceClick);
+}
+
+// Escape, the keyboard's way out of a box, does what a click on the surface does.
+void HelpWindowView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return ModelWindow::keyPressEvent(event);
     run(help_.onSurfaceClick);
 }
 

@@ -7,7 +7,8 @@ namespace zuk {
 class HelpWindow;
 class QtWindowOps;
 
-// The About window: the program's picture, name, version, and the web and mail links.
+// The About window: the program's picture, name, version, and the web and mail links, which
+// Tab reaches; Escape closes it.
 class HelpWindowView : public ModelWindow {
     Q_OBJECT
   public:
@@ -15,6 +16,7 @@ class HelpWindowView : public ModelWindow {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     HelpWindow& help_;

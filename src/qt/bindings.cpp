@@ -145,6 +145,16 @@ void Bind(QLabel* w, Button& label) {
     });
 }
 
+void BindKeyClicks(QLabel* w, Button& label) {
+    w->setFocusPolicy(Qt::TabFocus);
+    new EventHook(w, QEvent::KeyPress, [&label](QEvent* e) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+        label.click();
+        return true;
+    });
+}
+
 void Bind(QGroupBox* w, Button& frame) {
     BindFlags(w, frame);
     MirrorCaption(w, frame,

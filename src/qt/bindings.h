@@ -59,6 +59,9 @@ void Bind(QLineEdit* w, TextBox& t);
 // modifier keys held; a press the handling takes goes no further (no click follows, and the
 // widget does not stay pressed under a menu the handling pops up).
 void BindMouseDown(QWidget* w, Button& b);
+// Lets the keyboard click a label bound to the button (a link): Tab reaches it, and Return,
+// Enter or Space click it as the mouse does.
+void BindKeyClicks(QLabel* w, Button& label);
 
 // Adds a top menu to a menu bar and gives its drop-down menu; a top menu without items is a
 // plain command (and gives nullptr).

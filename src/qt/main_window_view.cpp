@@ -57,13 +57,17 @@ void BuildSound(QGroupBox* box, MainWindow& m) {
 }
 
 void BuildListPlay(QGroupBox* box, MainWindow& m) {
+    // The buttons show symbols: screen readers get what they do.
     Place<QCheckBox>(box, m.Check1, {45, 90, 1095, 255});
-    Place<QPushButton>(box, m.Command2, {1140, 60, 270, 285});
-    Place<QPushButton>(box, m.Command4, {45, 390, 285, 270});
+    Place<QPushButton>(box, m.Command2, {1140, 60, 270, 285})
+        ->setAccessibleName(QStringLiteral("リストの表示・非表示"));
+    Place<QPushButton>(box, m.Command4, {45, 390, 285, 270})
+        ->setAccessibleName(QStringLiteral("前のファイルへ"));
     PlaceNumberBox(box, m.Text2, {345, 390, 420, 270})
         ->setAccessibleName(QStringLiteral("リストの番号"));
     Place<QLabel>(box, m.Label4, {780, 390, 330, 270});
-    Place<QPushButton>(box, m.Command5, {1125, 390, 285, 270});
+    Place<QPushButton>(box, m.Command5, {1125, 390, 285, 270})
+        ->setAccessibleName(QStringLiteral("次のファイルへ"));
     Place<QCheckBox>(box, m.Check2, {45, 660, 840, 225});
     Place<QCheckBox>(box, m.Check5, {900, 660, 555, 225});
 }

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -28,6 +30,14 @@ namespace {
 // The frame the window manager gave the last framed window: the best guess for a window that
 // is not on screen yet (a window manager frames its windows alike).
 QSize lastFrame(0, 0);
+
+// Whether two sizes are the same one as the window system keeps it. At a pixel ratio that is
+// no whole number (1.5) it keeps device pixels, and the size it answers, taken back to logical
+// pixels, may be one short of the size asked or one over.
+bool SameOnScreen(QSize a, QSize b, qreal ratio) {
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    return std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
+}
 }  // namespace
 
 // The window manager's frame as the platform window knows it now (QWidget's own frame
@@ -89,7 +99,7 @@ void ModelWindow::applyModel() {
     if (fixedSize_) {
         // Size hints with equal least and largest sizes, which a window manager honours.
         if (minimumSize() != inner || maximumSize() != inner) setFixedSize(inner);
-    } else if (size() != inner) {
+    } else if (!SameOnScreen(size(), inner, devicePixelRatio())) {
         resize(inner);
         keepOnScreen();
     }
@@ -130,7 +140,9 @@ void ModelWindow::noteAsked(QSize size) {
 // own, rather than a change of the user's (or of the window manager's own). An answer to a
 // request that a later one overtook must not size the model back: the later answer follows.
 bool ModelWindow::answersRequest(QSize size) {
-    const auto it = std::find(asked_.begin(), asked_.end(), size);
+    const auto it = std::find_if(asked_.begin(), asked_.end(), [this, size](QSize asked) {
+        return SameOnScreen(asked, size, devicePixelRatio());
+    });
     if (it == asked_.end()) {
         asked_.clear();
         return false;

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Reads the tree of a running zuk over the accessibility bus, as a screen reader does, once
-the given windows show (the arguments: a pattern of each one's title), and fails on a control without a name
-or with a name or role other than expected. Prints the tree's controls as it found them."""
+the given windows show (the arguments: a pattern of each one's title), and fails on a control
+without a name or with a name or role other than expected, and unless the list 再生リスト holds
+the entries given with --entry, in order, as list items named by their text. Prints the tree's
+controls as it found them."""
+import argparse
 import re
 import sys
 import time
@@ -23,6 +26,8 @@ EXPECTED = {
     ("radio button", "標準(1)"), ("radio button", "2倍(2)"),
     ("radio button", "指定する(P)"), ("radio button", "無限(I)"),
     ("push button", "5秒進む"), ("push button", "10秒戻る"), ("push button", "30秒戻る"),
+    ("push button", "前のファイルへ"), ("push button", "次のファイルへ"),
+    ("push button", "リストの表示・非表示"),
     ("text", "部分再生の開始(秒)"), ("text", "部分再生の終了(秒)"), ("text", "リストの番号"),
     ("list", "再生リスト"),
 }
@@ -52,6 +57,19 @@ def walk(node, window, out):
             walk(child, window, out)
 
 
+def list_entries(nodes):
+    """The (role, name) of each child of the play list, as the bus gives them."""
+    for _, role, name, node in nodes:
+        if role == "list" and name == "再生リスト":
+            entries = []
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is not None:
+                    entries.append((child.getRoleName(), child.name or ""))
+            return entries
+    return []
+
+
 def read_tree(titles):
     app = find_app()
     if app is None:
@@ -75,7 +93,11 @@ def read_tree(titles):
 
 
 def main():
-    titles = sys.argv[1:]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--entry", action="append", default=[], help="an entry of the play list")
+    parser.add_argument("titles", nargs="+", help="a pattern of a window's title")
+    args = parser.parse_args()
+    titles = args.titles
     deadline = time.monotonic() + 60
     nodes, why = read_tree(titles)
     while nodes is None and time.monotonic() < deadline:
@@ -102,9 +124,15 @@ def main():
         print(f"{window}\t{role}\t{name}")
         if not name.strip():
             failures.append(f"{window}: a {role} without a name")
+        elif not any(c.isalnum() for c in name):
+            failures.append(f"{window}: a {role} named by symbols only: {name}")
         if (role, name) in WRONG:
             failures.append(f"{window}: {name} reads as a {role}")
     print(f"{controls} controls in {len(titles)} windows")
+    entries = list_entries(nodes)
+    print(f"play list entries: {entries}")
+    if entries != [("list item", e) for e in args.entry]:
+        failures.append(f"the play list reads as {entries}, expected the list items {args.entry}")
     for f in failures:
         print("FAIL: " + f, file=sys.stderr)
     return 1 if failures else 0

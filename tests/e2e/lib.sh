@@ -4,13 +4,14 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # wait_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds
-# (true) or the seconds pass (false); a slow command (a screen capture) gets fewer tries.
+# (true) or the seconds pass (false).
+# The seconds are counted on the clock: a slow command (a capture of the screen) gets fewer tries.
 wait_until() {
-  local end=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
+  local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
   shift
-  for (( ; ; )); do
+  while true; do
     "$@" && return 0
-    ((${EPOCHREALTIME//[.,]/} < end)) || return 1
+    ((${EPOCHREALTIME/./} < end)) || return 1
     sleep 0.1
   done
 }
@@ -178,18 +179,34 @@ outer_size() {
   echo "$((w + l + r)) $((h + t + b))"
 }
 
-# expect_outer_size WINDOW WIDTH HEIGHT MESSAGE: the outer size is that (pixels, 1 either way
-# for the rounding of twips), waiting up to 10 s for the window manager and the program to
-# settle.
+# expect_outer_size WINDOW WIDTH HEIGHT MESSAGE [SLACK]: the outer size is that (pixels, SLACK
+# either way, default 1 for the rounding of twips), waiting up to 10 s for the window manager
+# and the program to settle.
 expect_outer_size() {
-  local size w h
+  local size w h slack=${5:-1}
   for _ in $(seq 100); do
     size=$(outer_size "$1")
     read -r w h <<<"$size"
-    (( w >= $2 - 1 && w <= $2 + 1 && h >= $3 - 1 && h <= $3 + 1 )) && return 0
+    (( w >= $2 - slack && w <= $2 + slack && h >= $3 - slack && h <= $3 + slack )) && return 0
     sleep 0.1
   done
   fail "$4: the window is $size with its frame, expected $2 $3"
+}
+
+# screen_place WINDOW: where the window is on the screen, as an ImageMagick crop (WxH+X+Y).
+screen_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { printf "%dx%d+%d+%d", w, h, x, y }'
+}
+
+# full_screen_window: prints the id of zuk's ($pid's) window that the window manager shows full
+# screen; false when there is none.
+full_screen_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN && { echo "$w"; return 0; }
+  done
+  return 1
 }
 
 # require_window_manager: fails unless a window manager runs on the display (the outer sizes

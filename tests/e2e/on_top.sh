@@ -27,8 +27,7 @@ native_windows() { { echo "$main"; xwininfo -tree -id "$main" | grep -o '^ *0x[0
 # still). A loaded machine with a software renderer may take seconds for a frame.
 picture_draws() {
   local geometry last="" shot colours
-  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { printf "%dx%d+%d+%d", w, h, x, y }')
+  geometry=$(screen_place "$1")
   for change in 1 2 3; do
     for _ in $(seq 100); do
       shot="$work/picture_$change.png"
@@ -89,13 +88,6 @@ done
 same_windows "on top again with the list and remote windows shown"
 
 # Full screen (a double click on the picture) while on top, and back with Escape.
-full_screen_window() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN && { echo "$w"; return 0; }
-  done
-  return 1
-}
 focus "$main" || fail "the main window did not take the keyboard focus"
 xdotool mousemove --window "$picture" 160 120 click --repeat 2 --delay 80 1
 wait_until 10 full_screen_window >/dev/null || fail "a double click on the picture did not go full screen"

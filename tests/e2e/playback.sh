@@ -2,9 +2,10 @@
 # zuk plays for real: a tagged MP3 given on the command line goes through the wrapper (title,
 # artist, album and comment written into it), the window is titled with the path, and the
 # position moves; a path with "&", a quote, "<", a blank and Japanese works; a list given on
-# the command line plays its entries in order; the speed changes how long a clip takes. What
-# plays is read from zuk's media controls (MPRIS) on a session bus of the script's own: the
-# title changes on a failed open too.
+# the command line plays its entries in order; a .pls playlist given as the file to play plays
+# the WAV it names; the speed changes how long a clip takes. What plays is read from zuk's
+# media controls (MPRIS) on a session bus of the script's own: the title changes on a failed
+# open too.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_session_bus "$0" "$@"
@@ -103,6 +104,13 @@ awk -v s="$slow" -v n="$normal" 'BEGIN { printf "speed 0.5 took %.2f s against %
 awk -v n="$normal" 'BEGIN { exit !(n >= 0.5) }' || fail "the 2-second clip gave way after $normal s at speed 1"
 awk -v s="$slow" -v n="$normal" 'BEGIN { exit !(s >= 1.5 * n) }' ||
   fail "speed 0.5 took $slow s, not 1.5 times the $normal s at speed 1"
+
+# A playlist given as the file to play: the engine answers a .pls with its entries, and the WAV
+# it names plays.
+printf '[playlist]\nFile1=clip1.wav\nNumberOfEntries=1\n' >"$media/radio.pls"
+start_zuk "$media/radio.pls"
+wait_playing 1 "$pid" || fail "radio.pls did not play the WAV it names"
+end_zuk
 
 # Settings survive a restart: speed, volume and list repeat changed with the mouse and keys in
 # the running player are saved, read back at the next start and saved again unchanged. Places

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "playback/open_commands.h"
 #include "player/startup.h"
 #include "program_on_engine.h"
 #include "qt/timer_driver.h"
@@ -35,7 +36,8 @@ double PassOverMissingEntries(ProgramOnEngine& p, int n) {
         missing.push_back(p.dir.path() + "gone/" + std::to_string(i) + (i % 2 ? ".mp3" : ".avi"));
     const double start = ProcessorMs();
     p.playList(missing, true);
-    EXPECT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Closed; }, 120000));
+    // Each failure comes from the event loop, as the engine's would.
+    EXPECT_TRUE(WaitFor([&] { return p.listPosition() == n; }, 120000));
     return ProcessorMs() - start;
 }
 
@@ -87,6 +89,36 @@ TEST(ListPlayOnEngine, EntriesTheEngineCannotPlayAreSkippedToTheNextThatPlays) {
     QTest::qWait(500);
     EXPECT_EQ(q.listPosition(), 3);
     EXPECT_EQ(q.h.player->playState(), PlayState::Closed);
+}
+
+// Playlists among the entries: one that names nothing playable fails and list play moves on;
+// an MP3 that is an M3U playlist (it goes through the wrapper) plays its entry.
+TEST(ListPlayOnEngine, APlaylistEntryPlaysWhatItNamesOrGivesWayToTheNext) {
+    ProgramOnEngine p;
+    Media media;
+    const std::string tone = media.tone(2);
+    const std::string dead = media.write("dead.pls", "[playlist]\nFile1=gone.wav\n");
+    const std::string list = media.write("list.mp3", "#EXTM3U\n" + tone + "\n");
+    p.playList({dead, list, media.tone()}, false);
+    ASSERT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Playing; }));
+    EXPECT_EQ(p.listPosition(), 2);
+    EXPECT_NEAR(p.h.player->duration(), 2.0, 0.05);
+}
+
+// A list given on the command line (as zuk starts) whose first entries fail to open without
+// the engine being asked (missing, a folder, no bytes): list play moves on to the entry that
+// plays, as for entries that the engine fails.
+TEST(ListPlayOnEngine, AListOnTheCommandLineGoesPastFirstEntriesThatCannotBeTried) {
+    ProgramOnEngine p;
+    Media media;
+    p.program->Main.Check2.setValue(0);
+    const std::string list = media.write(
+        "start.m3u", media.folder() + "gone.wav\r\n" + media.folder() + "\r\n" +
+                         media.write("empty.avi", "") + "\r\n" + media.tone(2) + "\r\n");
+    CommandOpen(*p.program, list);
+    ASSERT_TRUE(WaitFor([&] { return p.h.player->playState() == PlayState::Playing; }));
+    EXPECT_EQ(p.listPosition(), 4);
+    EXPECT_NEAR(p.h.player->duration(), 2.0, 0.05);
 }
 
 // zuk started with one clip and the settings of a fresh install: list play of the one entry

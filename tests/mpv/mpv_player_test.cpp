@@ -8,7 +8,9 @@
 #include <fstream>
 #include <thread>
 
+#include <mpv/client.h>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <optional>
 
@@ -220,33 +222,42 @@ TEST(MpvPlayer, PlaysTheMediaOfAnAsxFileWithAmpersandsInItsPaths) {
     EXPECT_EQ(h.player->playState(), PlayState::Playing);
 }
 
-TEST(MpvPlayer, BadMediaReportsNothingOpenAndTheControlGoesOn) {
+// The control's status line, as the user reads it.
+std::string Status(const Harness& h) {
+    return h.player->findChild<QLabel*>("status")->text().toStdString();
+}
+
+TEST(MpvPlayer, BadMediaReportsNothingOpenSaysWhyAndTheControlGoesOn) {
     Media media;
     Harness h;
     const std::string clip = media.clip();
     std::filesystem::create_directories(media.folder() + "folder.avi");
-    const std::string cases[] = {
-        media.folder() + "missing.avi",
-        media.folder() + "folder.avi",
-        media.write("empty.mp3", ""),
-        media.write("corrupt.avi", std::string(4096, '\x7f') + "RIFF garbage"),
-        media.write("bad.asx", "<asx><entry><ref href=\"/nowhere.wav\"/></entry></asx>"),
-        media.write("empty.asx", ""),
-        "",
+    const std::string missing = "開けません: ファイルがありません";
+    const std::string unknown = "開けません: 形式が分かりません";
+    const std::pair<std::string, std::string> cases[] = {
+        {media.folder() + "missing.avi", missing},
+        {media.folder() + "folder.avi", "開けません: フォルダーです"},
+        {media.write("empty.mp3", ""), "開けません: 空のファイルです"},
+        {media.write("corrupt.avi", std::string(4096, '\x7f') + "RIFF garbage"), unknown},
+        {media.write("bad.asx", "<asx><entry><ref href=\"/nowhere.wav\"/></entry></asx>"), missing},
+        {media.write("empty.asx", ""), "開けません: 再生する項目がありません"},
+        {media.folder() + "gone.asx", missing},
+        {"", ""},
         // Engine protocols and options are plain (missing) file names, never run: each of
         // these would play something if the engine read it.
-        "av://lavfi:sine=d=1",
-        "edl://" + clip,
-        "lavf://" + clip,
-        "--loop=inf",
+        {"av://lavfi:sine=d=1", missing},
+        {"edl://" + clip, missing},
+        {"lavf://" + clip, missing},
+        {"--loop=inf", missing},
     };
-    for (const std::string& bad : cases) {
+    for (const auto& [bad, why] : cases) {
         h.log.events.clear();
         h.player->setFileName(clip);
         ASSERT_TRUE(h.waitForState(PlayState::Playing));
         h.player->setFileName(bad);
         ASSERT_TRUE(h.waitForState(PlayState::Closed)) << bad;
         EXPECT_EQ(h.log.only("open").back(), "open 5>0") << bad;
+        EXPECT_EQ(Status(h), why) << bad;
         EXPECT_EQ(h.log.only("ready"), std::vector<std::string>{"ready 4"})
             << bad;  // the good file's only
         EXPECT_EQ(h.player->duration(), 0) << bad;
@@ -255,7 +266,107 @@ TEST(MpvPlayer, BadMediaReportsNothingOpenAndTheControlGoesOn) {
         h.player->stop();
         h.player->setCurrentPosition(3);
         EXPECT_EQ(h.player->playState(), PlayState::Closed) << bad;
+        EXPECT_EQ(Status(h), why) << bad;
     }
+}
+
+// A playlist given as the media file, whatever its name: the engine answers it with a
+// redirect to its entries. The first entry that opens plays (the 2 s tone, told apart from
+// the 1 s clip played before by its duration); names only the control would refuse, or a
+// playlist that names itself, make the open fail. Either way the open settles.
+TEST(MpvPlayer, APlaylistGivenAsTheMediaPlaysItsFirstEntryThatOpens) {
+    Media media;
+    Harness h;
+    const std::string clip = media.clip();
+    const std::string tone = media.tone(2);
+    const std::string folder = media.folder();
+    struct Case {
+        std::string name, text;
+        std::string why;  // the status line of a failed open; empty where the entry plays
+    };
+    const Case cases[] = {
+        {"radio.pls", "[playlist]\nFile1=nowhere.wav\nFile2=tone2.wav\nNumberOfEntries=2\n", ""},
+        {"list.m3u", "nowhere/gone.wav\ntone2.wav\n", ""},
+        {"list.m3u8", "#EXTM3U\n#EXTINF:2,Tone\n" + tone + "\n", ""},
+        {"ref.asf", "[Reference]\r\nRef1=file://" + tone + "\r\n", ""},
+        {"ref.wmv", "[Reference]\r\nRef1=tone2.wav\r\n", ""},
+        {"song.mp3", "#EXTM3U\n" + tone + "\n", ""},
+        {"outer.pls", "[playlist]\nFile1=list.m3u\n", ""},
+        {"self.m3u", "self.m3u\ntone2.wav\n", ""},
+        // The engine knows these protocols; the control opens none of them.
+        {"devices.m3u", "av://lavfi:sine=d=2\nedl://" + tone + "\nlavf://" + tone + "\n",
+         "開けません: ファイルがありません"},
+        {"loop.m3u", "#EXTM3U\nloop.m3u\n", "開けません: プレイリストの入れ子が深すぎます"},
+        {"empty.pls", "[playlist]\nNumberOfEntries=0\n", "開けません: 再生する項目がありません"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = media.write(c.name, c.text);
+        h.log.events.clear();
+        h.player->setFileName(clip);
+        ASSERT_TRUE(WaitFor([&] { return !h.log.only("ready").empty(); }));
+        h.player->setFileName(path);
+        if (c.why.empty()) {
+            ASSERT_TRUE(WaitFor([&] { return h.player->duration() > 1.5; })) << c.name;
+            EXPECT_EQ(h.player->playState(), PlayState::Playing) << c.name;
+            EXPECT_EQ(h.player->fileName(), path) << c.name;
+            EXPECT_EQ(h.log.only("ready").size(), 2u) << c.name;
+        } else {
+            ASSERT_TRUE(h.waitForState(PlayState::Closed)) << c.name;
+            EXPECT_EQ(h.log.only("open").back(), "open 5>0") << c.name;
+            EXPECT_EQ(Status(h), c.why) << c.name;
+        }
+    }
+}
+
+// After a redirect the engine begins the playlist's entries by itself: it must open none of
+// them, whatever they name (the control decides what opens), and end each with an error.
+TEST(MpvEngine, OpensNoEntryThatARedirectInsertsByItself) {
+    Media media;
+    EnsureApplication();
+    MpvEngine engine({{"vo", "null"}, {"ao", "null"}});
+    const std::string tone = media.tone();
+    const std::string list = media.write("two.m3u", tone + "\n" + tone + "\n");
+    std::vector<std::string> entries;
+    std::vector<int64_t> loaded, failed;
+    engine.onRedirect = [&](const std::vector<std::string>& names, int64_t) { entries = names; };
+    engine.onFileLoaded = [&](int64_t load) { loaded.push_back(load); };
+    engine.onEndFile = [&](EndReason reason, EngineError, int64_t load) {
+        if (reason == EndReason::Error) failed.push_back(load);
+    };
+    const int64_t load = engine.loadFile(list);
+    ASSERT_GE(load, 0);
+    ASSERT_TRUE(WaitFor([&] { return failed.size() == 2; }));
+    EXPECT_EQ(entries, (std::vector<std::string>{tone, tone}));
+    EXPECT_TRUE(loaded.empty());
+    for (int64_t id : failed) EXPECT_NE(id, load);
+}
+
+// The control's end stops the engine and waits for its video output to go. A load given just
+// before waits at the engine's hook for a drain that the waiting UI thread cannot run: the
+// stop must let it go, or the video output stays until the wait gives up.
+TEST(MpvEngine, StopForGoodLetsGoOfTheVideoOutputWhileALoadWaits) {
+    Media media;
+    EnsureApplication();
+    MpvEngine engine({{"vo", "null"}, {"ao", "null"}});
+    const std::string clip = media.clip(3);
+    int loaded = 0;
+    engine.onFileLoaded = [&](int64_t) { ++loaded; };
+    ASSERT_GE(engine.loadFile(clip), 0);
+    ASSERT_TRUE(WaitFor([&] { return loaded == 1 && engine.flag(Prop::VoConfigured); }));
+    // The engine names the new file as it begins it, just before the hook; no drain runs here.
+    const std::string tone = media.tone();
+    ASSERT_GE(engine.loadFile(tone), 0);
+    const auto path = [&] {
+        char* text = mpv_get_property_string(engine.handle(), "path");
+        std::string value = text ? text : "";
+        mpv_free(text);
+        return value;
+    };
+    for (int i = 0; i < 5000 && path() != tone; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    engine.stopForGood();
+    EXPECT_FALSE(engine.flag(Prop::VoConfigured));
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST(MpvPlayer, FilesGivenBackToBackWithoutWaitingPlayTheLastOneWithItsOwnDuration) {

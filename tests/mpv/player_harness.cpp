@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QTest>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +34,25 @@ std::string Number(double value) {
 
 }  // namespace
 
+// The event loop runs without the pauses of QTest::qWaitFor (10 ms between rounds), so that a
+// chain of posted events (a list of dead entries, each failing from the event loop) goes on at
+// once; done is checked every few milliseconds (and not again once it held: it may change
+// what it looks at).
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
-    return QTest::qWaitFor(done, timeoutMs);
+    if (done()) return true;
+    bool held = false;
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        held = done();
+        if (held || clock.elapsed() >= timeoutMs) loop.quit();
+    });
+    check.start(5);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return held;
 }
 
 void EventLog::openStateChange(int o, int n) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
+#include <algorithm>
 
 #include "playlist/folder_add_settings_window.h"
 #include "qt/folder_add_settings_view.h"
 #include "qt/offscreen_app.h"
 #include "qt/qt_platform.h"
+#include "qt/tab_order.h"
 
 namespace zuk {
 namespace {
@@ -49,6 +53,26 @@ TEST_F(FoldaSetView, AClickInTheTextBoxPlacesTheCursor) {
     app.processEvents();  // a select-all would be queued behind the click
     EXPECT_FALSE(text->hasSelectedText()) << text->selectedText().toStdString();
     EXPECT_EQ(text->cursorPosition(), 2);
+}
+
+// Twips are logical pixels at 96 to the inch on any screen: 4815 x 3735 twips are 321 x 249
+// logical pixels (no frame here) whatever the device pixels under them (the scale1.5. run).
+TEST_F(FoldaSetView, ItsSizeInTwipsIsLogicalPixels) {
+    model.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.size(), QSize(321, 249));
+}
+
+TEST_F(FoldaSetView, TabReachesTheBoxTheButtonsAndTheListAsTheyRead) {
+    model.List1.addMany({"wav", "mp3"});
+    model.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const std::vector<QWidget*> stops = test::TabRound(view);
+    EXPECT_TRUE(test::FollowsTheLayout(stops));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QAbstractButton*>()));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QLineEdit*>()));
+    EXPECT_TRUE(test::ReachesAll(stops, view.findChildren<QListView*>()));
 }
 
 }  // namespace

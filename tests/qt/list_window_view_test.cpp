@@ -58,7 +58,8 @@ struct ViewFixture : ::testing::Test {
         const QRect r = listView->visualRect(index(row));
         return r.top() >= 0 && r.bottom() < listView->viewport()->height();
     }
-    // The rows painted with the highlight, among those on screen.
+    // The rows painted with the highlight, among those on screen. The picture has the screen's
+    // device pixels, the rows' places are logical.
     std::vector<int> paintedSelection() const {
         const QImage image = listView->viewport()->grab().toImage();
         const QColor highlight = listView->palette().color(QPalette::Active, QPalette::Highlight);
@@ -66,7 +67,9 @@ struct ViewFixture : ::testing::Test {
         for (int i = 0; i < listView->model()->rowCount(); ++i) {
             if (!onScreen(i)) continue;
             const QRect r = listView->visualRect(index(i));
-            if (image.pixelColor(r.left() + 1, r.center().y()) == highlight) rows.push_back(i);
+            const QPointF inRow(r.left() + 1, r.center().y());
+            if (image.pixelColor((inRow * image.devicePixelRatio()).toPoint()) == highlight)
+                rows.push_back(i);
         }
         return rows;
     }

@@ -108,6 +108,22 @@ TEST_F(MainView, AnOvertakenSizeRequestsAnswerLeavesTheModelAlone) {
     EXPECT_EQ(model.width(), std::lround(PixelsToTwips(500 + frame)));
 }
 
+// At a pixel ratio that is no whole number (the scale1.5. run) the window system's answer may
+// come back a logical pixel off the size asked: it is the answer still, and the model keeps
+// its size; at a whole ratio only the size asked is.
+TEST_F(MainView, AnAnswerAPixelOffAtAFractionalRatioLeavesTheModelAlone) {
+    model.setWidth(7000);
+    model.setHeight(5910);
+    model.show();
+    QApplication::processEvents();
+    model.setWidth(9000);
+    const QSize asked = view.size();
+    QResizeEvent event(asked - QSize(1, 1), view.size());
+    QApplication::sendEvent(&view, &event);
+    const qreal ratio = view.devicePixelRatio();
+    EXPECT_EQ(model.width() == 9000, ratio != std::floor(ratio)) << "ratio " << ratio;
+}
+
 TEST_F(MainView, WidgetsDriveTheModelsAndFollowThem) {
     int clicks = 0;
     model.Check5.onClick = [&] { ++clicks; };

@@ -17,19 +17,10 @@
 # ZUK_SHOTS=FOLDER keeps the two captures of each start that missed there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tests/e2e/lib.sh
-zuk=$(realpath "${1:-build/release/src/zuk}")
+source tests/stress/lib.sh
+zuk=$(realpath -m "${1:-build/release/src/zuk}")
 starts=${2:-200}
-if [ -z "${ZUK_STRESS_INSIDE:-}" ]; then
-  if [ -z "${1:-}" ]; then
-    ./scripts/install-deps.sh
-    cmake --preset default >/dev/null
-    cmake --build --preset default >/dev/null
-  fi
-  ZUK_STRESS_INSIDE=1 exec ./scripts/with-display.sh dbus-run-session -- "$0" "$zuk" "$starts"
-fi
-# A sanitizer build reports the sound outputs' leaks at exit, which would count as a bad exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+stress_inside "${1:-}" "$0" "$zuk" "$starts"
 
 work=$(mktemp -d)
 load=()
