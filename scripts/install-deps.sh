@@ -9,6 +9,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6opengl6-dev libgl-dev libegl-dev
   libmpv-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's platform interface, which gives the Wayland display to the engine
+  qt6-base-private-dev
   # Qt's SVG icon plugin, which draws the program's icon from its SVG
   libqt6svg6
   # requests to the X window manager (keeping a window on top)
@@ -17,6 +19,9 @@ packages=(
   qt6-translations-l10n
   # pressing keys as a keyboard would, for the benchmarks that time windows
   libxtst-dev
+  # Qt's plugin for Wayland sessions, and a headless Wayland compositor with its screen capture
+  # and key presses for the end-to-end test that runs zuk there
+  qt6-wayland sway grim wtype
   # running and testing under a virtual display
   xvfb xauth xdotool x11-utils imagemagick fonts-noto-cjk libgl1-mesa-dri
   # setting Xft.dpi on the virtual display, as a desktop on a dense screen does (xrdb)

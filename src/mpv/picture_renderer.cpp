@@ -21,7 +21,8 @@ PictureRenderer::PictureRenderer(mpv_handle* engine, QWindow* window,
     : engine_(engine),
       window_(window),
       built_(std::move(built)),
-      threaded_(QOpenGLContext::supportsThreadedOpenGL()) {
+      threaded_(QOpenGLContext::supportsThreadedOpenGL()),
+      display_(CurrentNativeDisplay()) {
     offscreen_.setFormat(window->requestedFormat());
     offscreen_.create();
     if (!threaded_) {
@@ -109,10 +110,15 @@ bool PictureRenderer::build() {
     mpv_opengl_init_params gl{GlProc, nullptr};
     // Without advanced control the engine never waits for the drawing beyond a timeout.
     int advanced = 0;
+    // The window system's connection lets the engine share decoded frames with the driver
+    // (hardware decoding) instead of copying them; the engine ignores a null one.
+    const NativeDisplay& display = display_;
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
         {MPV_RENDER_PARAM_ADVANCED_CONTROL, &advanced},
+        {display.wayland ? MPV_RENDER_PARAM_WL_DISPLAY : MPV_RENDER_PARAM_X11_DISPLAY,
+         display.wayland ? display.wayland : display.x11},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     if (mpv_render_context_create(&render_, engine_, params) < 0) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+#include "qt/native_display.h"
+
 class QOpenGLContext;
 class QWindow;
 struct mpv_handle;
@@ -67,7 +69,8 @@ class PictureRenderer {
     mpv_handle* engine_;
     QWindow* window_;
     std::function<void(bool ok)> built_;
-    const bool threaded_;  // drawing on a thread of its own; else on the UI thread
+    const bool threaded_;          // drawing on a thread of its own; else on the UI thread
+    const NativeDisplay display_;  // read on the UI thread, handed to the engine on the drawing one
     QOffscreenSurface offscreen_;
     std::unique_ptr<QOpenGLContext> context_;  // made, used and deleted on the drawing thread
     mpv_render_context* render_ = nullptr;

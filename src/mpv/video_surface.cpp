@@ -29,6 +29,14 @@ VideoSurface::VideoSurface(mpv_handle* engine) {
         QMetaObject::invokeMethod(
             this, [this, ok] { built(ok); }, Qt::QueuedConnection);
     });
+    // Hidden (its container hidden, moved to or from the full-screen window, or closed at the
+    // end), the window keeps its native window, but on Wayland that drops its surface at once,
+    // on this thread, with no surface event: a swap on the render thread then writes into a
+    // freed surface. This signal comes before that, so the drawing lets go of the surface
+    // first; the next show (showEvent) draws again, into the new surface.
+    connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible) renderer_->release();
+    });
 }
 
 VideoSurface::~VideoSurface() = default;
@@ -49,7 +57,15 @@ void VideoSurface::built(bool shows) {
 }
 
 void VideoSurface::retarget() {
-    renderer_->setTarget(isExposed(), size() * devicePixelRatio());
+    renderer_->setTarget(onScreen(), size() * devicePixelRatio());
+}
+
+// Exposed, or shown inside a window that is: on Wayland a child window shown again (back from
+// full screen) gets a new surface but no expose event, and stays unexposed for Qt although
+// the compositor shows it with its parent.
+bool VideoSurface::onScreen() const {
+    const QWindow* holder = parent();
+    return isExposed() || (isVisible() && holder && holder->isExposed());
 }
 
 bool VideoSurface::event(QEvent* e) {
@@ -67,6 +83,10 @@ void VideoSurface::exposeEvent(QExposeEvent*) {
 }
 
 void VideoSurface::resizeEvent(QResizeEvent*) {
+    retarget();
+}
+
+void VideoSurface::showEvent(QShowEvent*) {
     retarget();
 }
 

@@ -40,12 +40,14 @@ class VideoSurface : public QWindow {
     bool event(QEvent* e) override;
     void exposeEvent(QExposeEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
     void built(bool shows);
     void retarget();
+    bool onScreen() const;
 
     bool ready_ = false;
     bool shows_ = false;
