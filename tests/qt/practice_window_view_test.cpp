@@ -104,12 +104,14 @@ TEST_F(PracticeView, SliderMarksAreDrawnAtTheirValues) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(slider->findChild<SliderMarks*>(), nullptr);  // no marks, no layer
+    // The red columns in the slider's own (logical) pixels: the grab is in device pixels.
     const auto redColumns = [slider] {
         const QImage image = slider->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
         std::vector<int> columns;
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, 1);
-            if (c.red() > 180 && c.green() < 90) columns.push_back(x);
+            const QColor c = image.pixelColor(x, static_cast<int>(ratio));
+            if (c.red() > 180 && c.green() < 90) columns.push_back(static_cast<int>(x / ratio));
         }
         return columns;
     };
