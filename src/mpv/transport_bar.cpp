@@ -104,6 +104,7 @@ void TransportBar::showPosition(double position, double duration) {
 
 void TransportBar::showMarks(const std::vector<double>& seconds) {
     std::vector<double> steps;
+    steps.reserve(seconds.size());
     for (const double s : seconds) steps.push_back(s * kSeekSteps);
     ShowSliderMarks(seek_, std::move(steps));
 }

@@ -111,8 +111,9 @@ PracticeWindowView::PracticeWindowView(PracticeWindow& model, RemoteWindow& remo
 void AddSectionKeys(QWidget* window, PracticeWindow& practice) {
     const std::pair<const char*, Button*> keys[] = {
         {"[", &practice.TakeStart}, {"]", &practice.TakeEnd}, {"\\", &practice.Clear}};
-    for (const auto& [key, button] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), window);
+    for (const auto& key : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.first)), window);
+        Button* button = key.second;
         QObject::connect(shortcut, &QShortcut::activated, window, [button] { button->click(); });
     }
 }

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 
 namespace zuk {
 
@@ -37,7 +38,7 @@ int SliderMarks::xOf(double value) const {
     const double span = std::max(1, option.maximum - option.minimum);
     const double at = std::clamp((value - option.minimum) / span, 0.0, 1.0);
     const int travel = groove.width() - handle.width();
-    return groove.left() + handle.width() / 2 + static_cast<int>(at * travel + 0.5);
+    return groove.left() + handle.width() / 2 + static_cast<int>(std::lround(at * travel));
 }
 
 void SliderMarks::paintEvent(QPaintEvent*) {

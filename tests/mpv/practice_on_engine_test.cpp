@@ -178,6 +178,7 @@ TEST(PracticeOnEngine, RestsBetweenPassesLastAsSet) {
         EXPECT_EQ(ends.size(), 4u) << rest;
         ASSERT_EQ(standstills.size(), 3u) << rest;
         std::vector<double> errors;
+        errors.reserve(standstills.size());
         for (const double ms : standstills) errors.push_back(ms - rest * 1000);
         const Spread error = SpreadOf(errors);
         std::printf("rest %.1f s: %zu rests, off by ms min %.1f median %.1f max %.1f\n", rest,
