@@ -47,9 +47,10 @@ std::string CommandLineText(int argc, char** argv) {
 
 // The C library gives each thread that allocates at the same moment as another an arena of
 // its own, up to 8 per core, and keeps what is freed in them. Every file the engine opens
-// brings new threads, so over a day of list play the resident memory rose by about 40 MB
-// (hundreds of opens) and swung by 10 MB from one open to the next; two arenas keep it flat
-// at the same processor time. Set before any thread exists; MALLOC_ARENA_MAX still wins.
+// brings new threads: over hundreds of opens of list play the resident memory stood about
+// 40 MB higher and swung by 10 MB from one hundred opens to the next; two arenas keep it
+// lower and flat at the same processor time. Set before any thread exists; MALLOC_ARENA_MAX,
+// when set, still wins.
 void KeepFewMallocArenas() {
     if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
 }
