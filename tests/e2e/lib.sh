@@ -16,6 +16,29 @@ wait_until() {
   done
 }
 
+# eventually EXPECTED COMMAND...: runs the command until it prints EXPECTED (20 s at most);
+# fails with what it printed last and zuk's log otherwise.
+eventually() {
+  local expected=$1 got=""
+  shift
+  for _ in $(seq 200); do
+    got=$("$@" 2>/dev/null) || true
+    [ "$got" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  cat "$work/zuk.log" >&2
+  fail "'$*' gave [$got], expected [$expected]"
+}
+
+# settled COMMAND...: what the command prints once it prints something (30 s at most).
+settled() {
+  local out
+  for _ in $(seq 300); do
+    out=$("$@" 2>/dev/null) && [ -n "$out" ] && { echo "$out"; return 0; }
+    sleep 0.1
+  done
+}
+
 # expect_file FILE EXPECTED_BYTES MESSAGE
 expect_file() {
   local actual

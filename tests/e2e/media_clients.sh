@@ -20,26 +20,6 @@ ffmpeg -nostdin -loglevel error -y -f lavfi -i "sine=frequency=440:duration=30" 
 printf '%s\r\n' "$media/one.wav" "$media/two.wav" "$media/three.mp3" >"$media/three.m3u"
 
 pc() { playerctl -p zuk "$@"; }
-# eventually EXPECTED COMMAND...: runs the command until it prints EXPECTED (20 s at most).
-eventually() {
-  local expected=$1 got=""
-  shift
-  for _ in $(seq 200); do
-    got=$("$@" 2>/dev/null) || true
-    [ "$got" = "$expected" ] && return 0
-    sleep 0.1
-  done
-  cat "$work/zuk.log" >&2
-  fail "'$*' gave [$got], expected [$expected]"
-}
-# settled COMMAND...: what the command prints once it prints something (30 s at most).
-settled() {
-  local out
-  for _ in $(seq 300); do
-    out=$("$@" 2>/dev/null) && [ -n "$out" ] && { echo "$out"; return 0; }
-    sleep 0.1
-  done
-}
 # player METHOD ARGS...: a method of the player interface through gdbus; its output, errors
 # included, in "$work/gdbus.out"; the status of gdbus.
 player() {

@@ -17,26 +17,6 @@ id3tool -t "日本の歌" -r "歌手" -a "アルバム" -n "コメント" "$medi
 printf '%s\r\n' "$media/one.wav" "$media/two.wav" "$media/three.mp3" >"$work/three.m3u"
 
 pc() { playerctl -p zuk "$@"; }
-# eventually EXPECTED COMMAND...: runs the command until it prints EXPECTED (10 s at most).
-eventually() {
-  local expected=$1 got=""
-  shift
-  for _ in $(seq 100); do
-    got=$("$@" 2>/dev/null) || true
-    [ "$got" = "$expected" ] && return 0
-    sleep 0.1
-  done
-  cat "$work/zuk.log" >&2
-  fail "'$*' gave [$got], expected [$expected]"
-}
-# settled COMMAND...: what the command prints once it prints something (10 s at most).
-settled() {
-  local out
-  for _ in $(seq 100); do
-    out=$("$@" 2>/dev/null) && [ -n "$out" ] && { echo "$out"; return 0; }
-    sleep 0.1
-  done
-}
 # call SERVICE METHOD: a method of the root interface.
 call() {
   dbus-send --session --print-reply --dest="$1" /org/mpris/MediaPlayer2 "org.mpris.MediaPlayer2.$2" >/dev/null
