@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,20 +46,34 @@ std::string CommandLineText(int argc, char** argv) {
     return zuk::AbsoluteFrom(text, std::filesystem::current_path(error).string());
 }
 
-// The C library gives each thread that allocates at the same moment as another an arena of
-// its own, up to 8 per core, and keeps what is freed in them. Every file the engine opens
-// brings new threads: over hundreds of opens of list play the resident memory stood about
-// 40 MB higher and swung by 10 MB from one hundred opens to the next; two arenas keep it
-// lower and flat at the same processor time. Set before any thread exists; MALLOC_ARENA_MAX,
-// when set, still wins.
-void KeepFewMallocArenas() {
-    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+// Two habits of the C library's allocator hold memory that zuk has freed, and list play feeds
+// both: every file the engine opens brings new threads, and each thread that allocates at the
+// same moment as another gets an arena of its own (up to 8 per core) that keeps what is freed
+// in it; and once a large block served by its own mapping is freed, the allocator raises the
+// size from which it maps blocks to that block's size, and with it the free space it leaves at
+// the top of the heap before it gives any back, up to 64 MB. Over 500 opens of list play the
+// resident memory stood at 239 MB after the first 100 and rose to 302 MB by the 300th, most of
+// it freed memory at the top of the heap; with two arenas and the sizes fixed at the library's
+// own defaults it stays at 182 MB, at the same processor time. Set before any thread exists; a
+// setting of the environment (MALLOC_ARENA_MAX and the like, or GLIBC_TUNABLES) still wins.
+void KeepMallocLean() {
+    struct Setting {
+        int option;
+        int value;
+        const char* variable;
+    };
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::strstr(tunables, "glibc.malloc.")) return;
+    for (const Setting& s : {Setting{M_ARENA_MAX, 2, "MALLOC_ARENA_MAX"},
+                             Setting{M_MMAP_THRESHOLD, 128 * 1024, "MALLOC_MMAP_THRESHOLD_"},
+                             Setting{M_TRIM_THRESHOLD, 128 * 1024, "MALLOC_TRIM_THRESHOLD_"}})
+        if (!std::getenv(s.variable)) mallopt(s.option, s.value);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    KeepFewMallocArenas();
+    KeepMallocLean();
     zuk::SessionEnd::catchSignals();
     const std::string commandLine = CommandLineText(argc, argv);
     int qtArgc = 1;
