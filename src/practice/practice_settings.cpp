@@ -91,9 +91,13 @@ PracticeSettings ReadPracticeSettings(const std::string& path) {
     PracticeSettings settings;
     LineReader reader(kMaxPracticeLine,
                       [&settings](std::string_view line) { TakeLine(settings, line); });
+    std::size_t read = 0;
     // A read that fails part-way keeps what came before it.
-    ReadInBlocks(path, [&reader](std::string_view pending, bool atEnd) {
-        return std::optional<std::size_t>(reader.read(pending, atEnd));
+    ReadInBlocks(path, [&](std::string_view pending, bool atEnd) -> std::optional<std::size_t> {
+        const std::size_t used = reader.read(pending, atEnd);
+        read += used;
+        if (read > kMaxPracticeFile) return std::nullopt;
+        return used;
     });
     return settings;
 }

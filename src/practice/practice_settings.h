@@ -15,6 +15,9 @@ inline constexpr const char* kPracticeSettingsFile = "zuk-practice.ini";
 
 // Lines longer than this (in bytes) are no line of the file: skipped.
 inline constexpr std::size_t kMaxPracticeLine = 256;
+// The file zuk writes holds a few hundred bytes: what lies beyond this many is not read, so that
+// a link to an endless device (/dev/zero) ends the reading too.
+inline constexpr std::size_t kMaxPracticeFile = std::size_t{1} << 20;
 
 // What the file holds: for each setting, its value when the file has a good one. A value is
 // good when the user could have typed it into its box (digits, a point where the box takes
@@ -34,7 +37,8 @@ struct PracticeSettings {
 // not count; blanks around keys and values do not either.
 PracticeSettings ParsePracticeSettings(std::string_view bytes);
 
-// Reads the file at path in bounded memory, whatever its size; nothing when it cannot be read.
+// Reads the file at path in bounded memory, up to kMaxPracticeFile bytes; nothing when it
+// cannot be read.
 PracticeSettings ReadPracticeSettings(const std::string& path);
 
 // The file's bytes for the window as it is. A box that holds no good value is left out, so

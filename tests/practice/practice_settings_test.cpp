@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -81,14 +82,19 @@ TEST(PracticeSettingsFile, BadValuesAreSkippedAndGoodOnesKept) {
 }
 
 // The file is read a block at a time: junk of many blocks between good lines costs no more
-// than a block of memory and loses no good line.
-TEST(PracticeSettingsFile, AHugeFileIsReadInPieces) {
+// than a block of memory and loses no good line, up to the length the reading stops at; a
+// link to an endless device is read no further either.
+TEST(PracticeSettingsFile, AHugeFileIsReadInPiecesUpToItsLimit) {
     test::TempDir dir;
     const std::string path =
-        dir.write(kPracticeSettingsFile, "Count.Text=4\r\n" + std::string(3 << 20, '\xff') +
-                                             "\nTrainerOn.Value=1\r" + std::string(1 << 20, '\n') +
-                                             "TopSpeed.Text=2");
+        dir.write(kPracticeSettingsFile,
+                  "Count.Text=4\r\n" + std::string(kMaxPracticeFile / 2, '\xff') +
+                      "\nTrainerOn.Value=1\r" + std::string(kMaxPracticeFile / 4, '\n') +
+                      "TopSpeed.Text=2\n" + std::string(kMaxPracticeFile, 'x') + "\nRest.Text=3\n");
     EXPECT_EQ(Text(ReadPracticeSettings(path)), "'4' - 1 - - '2' -");
+    const std::string endless = dir.file("endless");
+    ASSERT_EQ(::symlink("/dev/zero", endless.c_str()), 0);
+    EXPECT_EQ(Text(ReadPracticeSettings(endless)), "- - - - - - -");
     EXPECT_EQ(Text(ReadPracticeSettings(dir.file("missing"))), "- - - - - - -");
     EXPECT_EQ(Text(ReadPracticeSettings(dir.path())), "- - - - - - -");
 }
