@@ -29,7 +29,7 @@ struct Platform {
 // Where the program's files are. Both folders end with "/".
 struct Folders {
     std::string app;       // AppFolder: the executable's folder
-    std::string settings;  // "zuk.ini" and "zuk.zul"
+    std::string settings;  // "zuk.ini", "zuk.zul" and the practice window's file
 };
 
 // The running player: its four windows and the few values they share. The constructor wires

@@ -8,6 +8,7 @@
 #include "player/settings_file.h"
 #include "playlist/list_commands.h"
 #include "playlist/list_file.h"
+#include "practice/practice_settings.h"
 
 namespace zuk {
 
@@ -23,6 +24,9 @@ std::string IniPath(const Program& p) {
 std::string ZulPath(const Program& p) {
     return p.folders.settings + "zuk.zul";
 }
+std::string PracticePath(const Program& p) {
+    return p.folders.settings + kPracticeSettingsFile;
+}
 
 void LoadDefaultPlaylist(Program& p) {
     if (!FileExists(ZulPath(p))) return;
@@ -35,6 +39,8 @@ void Shutdown(Program& p) {
     // of the settings that fails all the same (a full disk) does not keep the list from its own.
     if (ReadOnly(IniPath(p))) {
         SaveSettings(p, IniPath(p));
+        // The practice window's file goes with the settings: a frozen "zuk.ini" freezes it too.
+        SavePracticeSettings(p, PracticePath(p));
         if (!p.platform.windowOps.shiftKeyDown()) WriteListFile(ZulPath(p), p.List.List1.texts());
     }
     p.Main.ShuttingDown = true;
@@ -73,6 +79,7 @@ void Startup(Program& p, const std::string& commandLine) {
     p.platform.player.setShowClipInfo(m.mnuSetClip.checked());
     if (p.FoldaSet.List1.empty())
         for (const char* ext : kDefaultFolderAddExtensions) p.FoldaSet.List1.add(ext);
+    ApplyPracticeSettings(p, ReadPracticeSettings(PracticePath(p)));
 
     if (!commandLine.empty()) CommandOpen(p, commandLine);
 
@@ -81,6 +88,7 @@ void Startup(Program& p, const std::string& commandLine) {
     m.setWidth(2760);
     mnuFileListshow1(p);
     if (m.mnuSetRemote.checked()) p.Remote.show();
+    if (m.mnuSetPractice.checked()) p.Practice.show();
 }
 
 void WireShutdown(Program& p) {

@@ -1,0 +1,29 @@
+#include "platform/text_lines.h"
+
+#include <utility>
+
+namespace zuk {
+
+std::size_t LineReader::read(std::string_view bytes, bool atEnd) {
+    std::size_t used = 0;
+    for (std::size_t end; (end = bytes.find_first_of("\r\n", used)) != std::string_view::npos;
+         used = end + 1)
+        take(bytes.substr(used, end - used));
+    if (atEnd) {
+        take(bytes.substr(used));
+        return bytes.size();
+    }
+    // An unfinished line already too long is dropped now, the rest of it when its end comes.
+    if (bytes.size() - used > maxLine_) {
+        dropping_ = true;
+        return bytes.size();
+    }
+    return used;
+}
+
+void LineReader::take(std::string_view line) {
+    const bool tail = std::exchange(dropping_, false);
+    if (!tail && !line.empty() && line.size() <= maxLine_) sink_(line);
+}
+
+}  // namespace zuk
