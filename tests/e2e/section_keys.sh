@@ -16,8 +16,10 @@ position() { mpris_get Position; }
 press_at() {
   local at
   wait_playing "$1" "$pid" || fail "playback did not reach $1 s"
-  at=$(position)
+  # Focused first: the key then takes effect right after the reading, not after the time
+  # the window manager takes to hand over the focus on a loaded machine.
   focus "$main"
+  at=$(position)
   xdotool key "$2"
   echo "$at"
 }
