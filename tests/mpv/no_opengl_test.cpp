@@ -81,12 +81,16 @@ TEST_F(NoOpenGl, AVideoPlaysItsSoundAsSoundAloneAndTheFirstSaysWhy) {
     EXPECT_EQ(player->displaySize(), DisplaySize::Own);
     const QSize videoSize = Pixels(*player);
 
-    // Said once: a sound file plays as before, and the next video as any file does.
+    // Said once: a sound file plays as before, and the next video as any file does. Each opens
+    // paused and its status is read as it starts to play: the engine writes a sound without a
+    // picture to the file as fast as it can, and may reach its end before a look after the open.
     size_t opened = 1;
     for (const std::string& path : {media.tone(3), clip}) {
+        player->pause();
         player->setFileName(path);
         ASSERT_TRUE(WaitFor([&] { return log.only("ready").size() == opened + 1; })) << path;
         ++opened;
+        player->play();
         EXPECT_EQ(Status(*player), QStringLiteral("再生中")) << path;
         EXPECT_EQ(Pixels(*player), videoSize) << path;
     }
