@@ -472,11 +472,13 @@ void MpvPlayer::setSection(const std::optional<Section>& section) {
 
 // Loop is the engine's own A-B loop, which cuts the sound at B and goes on from A. Hold is its
 // end of play, where keep-open pauses; a Hold end at the duration is the file's own end and is
-// left to it, so that the play count still applies there.
+// left to it, so that the play count still applies there. A Pass end holds there as well: with
+// keep-open the file's own end pauses just as an end of play does.
 void MpvPlayer::applySection() {
     const bool loop = section_ && section_->atEnd == Section::AtEnd::Loop;
     const bool heldBefore = holdsEnd_;
-    holdsEnd_ = section_ && !loop && section_->end < duration();
+    holdsEnd_ = section_ && !loop &&
+                (section_->atEnd == Section::AtEnd::Pass || section_->end < duration());
     engine_.setText(Prop::AbLoopA, loop ? Decimal(section_->start) : std::string("no"));
     engine_.setText(Prop::AbLoopB, loop ? Decimal(section_->end) : std::string("no"));
     engine_.setText(Prop::End, holdsEnd_ ? Decimal(section_->end) : std::string("none"));

@@ -59,9 +59,11 @@ inline constexpr int kReadyStateComplete = 4;
 // A stretch of the media whose end the control keeps itself, to the sample: a timer that
 // watched the position would let each pass run on for the time it takes to notice.
 struct Section {
-    // At the end the control jumps back to the start (Loop), or holds there (Hold): it stays
-    // at the end, still reporting that it plays, until the program stops it or plays on.
-    enum class AtEnd { Loop, Hold };
+    // At the end the control jumps back to the start (Loop), or holds there (Hold, Pass): it
+    // stays at the end, still reporting that it plays, until the program stops it or plays
+    // on. A Hold end that is the file's own end is the end of the file (the play count plays
+    // the file again); a Pass end holds there too, for the program to play the next pass.
+    enum class AtEnd { Loop, Hold, Pass };
     double start = 0;  // seconds
     double end = 0;    // seconds, after start
     AtEnd atEnd = AtEnd::Hold;

@@ -72,8 +72,11 @@ std::optional<Section> ValidSection(Program& p) {
     const double end = LeadingNumber(r.Text2.text());
     const double length = p.platform.player.duration();
     if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return std::nullopt;
-    const bool loop = r.Check2.ticked() && !PracticeRunsPasses(p);
-    return Section{start, end, loop ? Section::AtEnd::Loop : Section::AtEnd::Hold};
+    // Repeated: the player loops by itself, unless the practice window runs the passes.
+    Section::AtEnd atEnd = Section::AtEnd::Hold;
+    if (r.Check2.ticked())
+        atEnd = PracticeRunsPasses(p) ? Section::AtEnd::Pass : Section::AtEnd::Loop;
+    return Section{start, end, atEnd};
 }
 
 // Section timer: jumps to the start, and at the end repeats or stops and moves the list on.

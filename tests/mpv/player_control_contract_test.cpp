@@ -237,6 +237,26 @@ TEST_P(Contract, AHoldSectionHoldsAtItsEndUntilStopped) {
     EXPECT_EQ(control.currentPosition(), control.duration());
 }
 
+// A Pass section holds at its end even where that is the file's own end, and plays again from
+// where the program sends it: the next pass.
+TEST_P(Contract, APassSectionHoldsAtTheFilesOwnEndToo) {
+    playTone();
+    control.pause();
+    const double end = control.duration();
+    control.setSection(Section{0.2, end, Section::AtEnd::Pass});
+    control.play();
+    subject->log().events.clear();
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_TRUE(subject->waitFor([&] { return control.heldAtSectionEnd(); })) << pass;
+        EXPECT_EQ(control.playState(), PlayState::Playing) << pass;
+        EXPECT_NEAR(control.currentPosition(), end, 0.001) << pass;
+        control.setCurrentPosition(0.2);
+        control.play();
+        EXPECT_FALSE(control.heldAtSectionEnd()) << pass;
+    }
+    EXPECT_EQ(events(), Events{});
+}
+
 INSTANTIATE_TEST_SUITE_P(PlayerControl, Contract, ::testing::Values(Kind::Libmpv, Kind::Fake),
                          [](const ::testing::TestParamInfo<Kind>& param) {
                              return param.param == Kind::Libmpv ? std::string("Libmpv")

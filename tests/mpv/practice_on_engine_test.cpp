@@ -84,6 +84,23 @@ TEST(PracticeOnEngine, CountedPassesEndAtTheEndMark) {
     }
 }
 
+// A section whose end is the file's own end: the passes hold there as at any end mark, and
+// the count still holds.
+TEST(PracticeOnEngine, CountedPassesHoldAtTheFilesOwnEnd) {
+    Media media;
+    const std::string clip = media.write("rising.wav", RisingToneWav(kEnd));
+    const std::string out = media.folder() + "out.wav";
+    {
+        PracticeRun run(out);
+        run.p.program->Practice.Count.setText("3");
+        ASSERT_TRUE(run.play(clip));
+        ASSERT_TRUE(run.p.h.waitForState(PlayState::Stopped));
+    }
+    const std::vector<double> ends = PassEnds(LeftSide(out));
+    ASSERT_EQ(ends.size(), 3u);
+    for (const double end : ends) EXPECT_NEAR(end, kEnd, 0.010);
+}
+
 // The trainer from 0.5 by 0.2 up to 0.9 over four passes: each plays at its speed, measured
 // in the sound (pitch kept, the clip's moments go by at that speed). Where a pass ends is
 // printed only: at speeds other than 1 and 0.5 the pitch keeping blends the sound in segments,

@@ -121,7 +121,7 @@ TEST_F(Practice, CountedPassesThenTheListMovesOn) {
     w().Count.setText("3");
     r().Check1.setValue(1);
     f.clock.advance(10);
-    EXPECT_EQ(f.player.section, (Section{5, 12, Section::AtEnd::Hold}));
+    EXPECT_EQ(f.player.section, (Section{5, 12, Section::AtEnd::Pass}));
     EXPECT_EQ(w().Pass.caption(), "1/3");
     for (const char* next : {"2/3", "3/3"}) {
         f.player.position = 12;
@@ -177,7 +177,7 @@ TEST_F(Practice, RestWaitsAtTheStartBeforeTheNextPass) {
     w().Rest.setText("1.5");
     r().Check1.setValue(1);
     f.clock.advance(10);
-    EXPECT_EQ(f.player.section, (Section{5, 12, Section::AtEnd::Hold}));  // endless, with rests
+    EXPECT_EQ(f.player.section, (Section{5, 12, Section::AtEnd::Pass}));  // endless, with rests
     EXPECT_EQ(w().Pass.caption(), "1/∞");
     for (const bool userStops : {false, true}) {
         f.player.position = 12;
@@ -249,7 +249,7 @@ TEST_F(Practice, TrainerMovesTheSpeedSliderEachPass) {
     w().TrainerOn.setValue(1);
     r().Check1.setValue(1);
     f.clock.advance(10);
-    EXPECT_EQ(f.player.section->atEnd, Section::AtEnd::Hold);
+    EXPECT_EQ(f.player.section->atEnd, Section::AtEnd::Pass);
     EXPECT_EQ(f.main().Slider1.value(), 6);
     EXPECT_DOUBLE_EQ(f.player.rate, 0.6);
     for (const char* label : {"0.8", "1"}) {

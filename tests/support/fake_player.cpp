@@ -136,7 +136,9 @@ void FakePlayer::setSection(const std::optional<Section>& s) {
     call << "setSection";
     if (s)
         call << ' ' << s->start << ' ' << s->end
-             << (s->atEnd == Section::AtEnd::Loop ? " loop" : " hold");
+             << (s->atEnd == Section::AtEnd::Loop   ? " loop"
+                 : s->atEnd == Section::AtEnd::Pass ? " pass"
+                                                    : " hold");
     record(call.str());
     section = s;
 }
@@ -187,8 +189,9 @@ bool FakePlayer::advance() {
         return true;
     }
     if (state != PlayState::Playing || held) return false;
-    if (section && section->end < length) {
-        // The section ends before the file: a Loop one plays on and on, a Hold one holds.
+    if (section && (section->end < length || section->atEnd == Section::AtEnd::Pass)) {
+        // The section ends before the file: a Loop one plays on and on, a Hold one holds; a
+        // Pass one holds at the file's end too.
         if (section->atEnd == Section::AtEnd::Loop) return false;
         position = section->end;
         held = true;
