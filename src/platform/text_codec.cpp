@@ -94,11 +94,10 @@ std::size_t SkipAscii(std::string_view s, std::size_t i) {
 // Whether s[i, i+3) is a valid three-byte sequence (not overlong, not a surrogate); s must
 // hold a fourth byte after it, so that the four are read as one word.
 bool IsThreeByteSequence(std::string_view s, std::size_t i) {
-    const auto byte = [&](std::size_t k) {
-        return std::uint32_t{static_cast<unsigned char>(s[k])};
-    };
     // The bytes in reading order from the lowest bits up, whatever the machine's byte order.
-    const std::uint32_t w = byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24;
+    std::uint32_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
     // 1110xxxx 10xxxxxx 10xxxxxx
     if ((w & 0x00C0C0F0u) != 0x008080E0u) return false;
     // The lead's four bits and the next byte's top payload bit: all clear is an overlong
