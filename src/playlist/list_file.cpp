@@ -19,6 +19,8 @@ namespace zuk {
 namespace {
 
 constexpr std::uintmax_t kListRoomCap = std::uintmax_t{16} * 1024 * 1024;
+// Bytes of a short entry with its line end ("/m/a.mp3" CR LF), for guessing a list's length.
+constexpr std::uintmax_t kShortEntryBytes = 10;
 
 // An entry's bytes as CP932 text, when they are not UTF-8, name no existing file as they stand
 // and decode.
@@ -60,10 +62,16 @@ ListFileRead ReadListFile(const std::string& path, std::size_t maxEntries) {
     // Room for the file's bytes at once: grown step by step, a full list's buffer would be
     // copied and its pages faulted in about three times over. A file far larger than any list
     // (a movie picked under "all files") is mostly dropped as too long lines, so the room is
-    // capped.
+    // capped. The entries' room is a guess from the bytes (short paths and their line ends),
+    // so that a full list is not grown and copied a dozen times on the way.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error) read.entries.reserve(0, static_cast<std::size_t>(std::min(size, kListRoomCap)));
+    if (!error) {
+        const std::uintmax_t bytes = std::min(size, kListRoomCap);
+        read.entries.reserve(static_cast<std::size_t>(
+                                 std::min<std::uintmax_t>(bytes / kShortEntryBytes, maxEntries)),
+                             static_cast<std::size_t>(bytes));
+    }
     TextFieldReader reader = ListReader(read.entries, maxEntries);
     read.ok = ReadInBlocks(path, [&reader](std::string_view pending, bool atEnd) {
         const std::size_t used = reader.read(pending, atEnd);
