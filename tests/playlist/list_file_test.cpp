@@ -26,6 +26,7 @@ TEST(ListFile, EntryReadingRule) {
         {"leading blanks dropped", "  \t/a b.mp3\r\n", {"/a b.mp3"}},
         {"quoted path", "\"/a, b.mp3\"\r\n", {"/a, b.mp3"}},
         {"text after the closing quote", "\"/a\" junk,/b\r\n", {"/a", "/b"}},
+        {"commas far apart", "\"/a,b\"\r\n/c\r\n/d,e\r\n/f\r\n", {"/a,b", "/c", "/d", "e", "/f"}},
         {"unterminated quote runs to the end", "\"/a\r\n/b", {"/a\r\n/b"}},
         {"extended M3U",
          "#EXTM3U\r\n#EXTINF:215,Artist - Title\r\n/m.mp3\r\n",
