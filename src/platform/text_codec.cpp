@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -72,35 +73,49 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return out;
 }
 
+// The index of the first byte at or after i that is not ASCII, or the end. Paths are mostly
+// ASCII: eight bytes are looked at a step, and the first non-ASCII byte of a word is found
+// from its high bits without going back byte by byte.
+std::size_t SkipAscii(std::string_view s, std::size_t i) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) continue;
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                   : std::countl_zero(high);
+        return i + static_cast<std::size_t>(bit / 8);
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
+// Whether s[i, i+3) is a valid three-byte sequence (not overlong, not a surrogate); s must
+// hold a fourth byte after it, so that the four are read as one word.
+bool IsThreeByteSequence(std::string_view s, std::size_t i) {
+    // The bytes in reading order from the lowest bits up, whatever the machine's byte order.
+    std::uint32_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
+    // 1110xxxx 10xxxxxx 10xxxxxx
+    if ((w & 0x00C0C0F0u) != 0x008080E0u) return false;
+    // The lead's four bits and the next byte's top payload bit: all clear is an overlong
+    // form (below U+0800), 1101 with the bit set a surrogate (U+D800..U+DFFF).
+    const std::uint32_t top = w & 0x200Fu;
+    return top != 0 && top != 0x200Du;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-    const auto byte = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     for (std::size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII, the bulk of any path, eight bytes a step.
-        std::uint64_t word;
-        if (i + sizeof word <= bytes.size()) {
-            std::memcpy(&word, bytes.data() + i, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                i += sizeof word;
-                continue;
-            }
-        }
-        if (byte(i) < 0x80) {
-            ++i;
-            continue;
-        }
-        // Runs of three bytes, the length of every kana and kanji, checked in line: not
-        // overlong and not a surrogate.
+        i = SkipAscii(bytes, i);
+        // Runs of three bytes, the length of every kana and kanji, checked in line.
         const std::size_t runStart = i;
-        while (i + 3 <= bytes.size() && (byte(i) & 0xF0) == 0xE0 && (byte(i + 1) & 0xC0) == 0x80 &&
-               (byte(i + 2) & 0xC0) == 0x80) {
-            const unsigned cp =
-                ((byte(i) & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
-            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-            i += 3;
-        }
+        while (i + 4 <= bytes.size() && IsThreeByteSequence(bytes, i)) i += 3;
         if (i != runStart) continue;
+        if (i == bytes.size()) break;
         const std::size_t n = Utf8SequenceLength(bytes, i);
         if (n == 0) return false;
         i += n;

@@ -25,15 +25,16 @@ std::size_t Next(std::string_view s, std::size_t from, std::size_t to, char c) {
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : to;
 }
 
-// Finds where fields and lines end. memchr steps through many bytes at a time; the next CR
-// and LF are remembered until the scan passes them, so every byte is looked at a bounded
-// number of times, whatever the line ends and however many commas a line holds.
+// Finds where fields and lines end. memchr steps through many bytes at a time; the next
+// comma, CR and LF are remembered until the scan passes them, so every byte is looked at a
+// bounded number of times, whatever the line ends and however many commas a line holds, and a
+// list of lines without commas costs one search for a comma in all.
 class FieldEnds {
   public:
     explicit FieldEnds(std::string_view s) : s_(s) {}
 
     // The end of the field that starts at i: the first comma, CR or LF, or the end.
-    std::size_t from(std::size_t i) { return Next(s_, i, lineEnd(i), ','); }
+    std::size_t from(std::size_t i) { return std::min(comma_.at(s_, i), lineEnd(i)); }
     // The first CR or LF at or after i, or the end.
     std::size_t lineEnd(std::size_t i) { return std::min(lf_.at(s_, i), cr_.at(s_, i)); }
 
@@ -54,6 +55,7 @@ class FieldEnds {
     };
 
     std::string_view s_;
+    Remembered<','> comma_;
     Remembered<'\n'> lf_;
     Remembered<'\r'> cr_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/text_codec.h"
 
 namespace zuk {
@@ -26,6 +28,43 @@ TEST(TextCodec, RejectsOverlongAndTruncatedSequences) {
     EXPECT_FALSE(IsValidUtf8("\xE6\x9B"));
     EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
     EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x8E\xB5"));
+}
+
+// Every three-byte lead with second and third bytes at the edges of their ranges (Unicode's
+// table of well-formed sequences), after each count of ASCII bytes that puts it at another
+// place in an eight-byte word, and with nothing or some ASCII after it.
+TEST(TextCodec, ChecksThreeByteSequencesWherePlaced) {
+    const auto inRange = [](int b, int low, int high) { return b >= low && b <= high; };
+    for (int lead = 0xE0; lead <= 0xEF; ++lead) {
+        const int low = lead == 0xE0 ? 0xA0 : 0x80;
+        const int high = lead == 0xED ? 0x9F : 0xBF;
+        for (int second : {0x7F, 0x80, 0x9F, 0xA0, 0xBF, 0xC0}) {
+            for (int third : {0x7F, 0x80, 0xBF, 0xC0}) {
+                const bool valid = inRange(second, low, high) && inRange(third, 0x80, 0xBF);
+                const std::string sequence{static_cast<char>(lead), static_cast<char>(second),
+                                           static_cast<char>(third)};
+                for (std::size_t before = 0; before <= 9; ++before) {
+                    for (std::size_t after : {0, 1, 5}) {
+                        const std::string bytes =
+                            std::string(before, 'a') + sequence + std::string(after, 'z');
+                        EXPECT_EQ(IsValidUtf8(bytes), valid)
+                            << std::hex << lead << " " << second << " " << third << std::dec
+                            << " with " << before << " bytes before it, " << after << " after";
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(TextCodec, ChecksRunsOfKanaToTheirEnd) {
+    const std::string run = "曲のタイトル";
+    EXPECT_TRUE(IsValidUtf8(run));
+    EXPECT_TRUE(IsValidUtf8("/Music/" + run + ".mp3"));
+    EXPECT_FALSE(IsValidUtf8(run + "\xE6\x9B"));
+    EXPECT_FALSE(IsValidUtf8(run + "\xED\xA0\x80" + run));  // a surrogate inside the run
+    EXPECT_FALSE(IsValidUtf8(run + "\x80" + run));
+    EXPECT_TRUE(IsValidUtf8(run + "\xF0\x9F\x8E\xB5" + run));
 }
 
 }  // namespace

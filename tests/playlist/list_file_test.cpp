@@ -26,6 +26,7 @@ TEST(ListFile, EntryReadingRule) {
         {"leading blanks dropped", "  \t/a b.mp3\r\n", {"/a b.mp3"}},
         {"quoted path", "\"/a, b.mp3\"\r\n", {"/a, b.mp3"}},
         {"text after the closing quote", "\"/a\" junk,/b\r\n", {"/a", "/b"}},
+        {"commas far apart", "\"/a,b\"\r\n/c\r\n/d,e\r\n/f\r\n", {"/a,b", "/c", "/d", "e", "/f"}},
         {"unterminated quote runs to the end", "\"/a\r\n/b", {"/a\r\n/b"}},
         {"extended M3U",
          "#EXTM3U\r\n#EXTINF:215,Artist - Title\r\n/m.mp3\r\n",
@@ -102,6 +103,22 @@ TEST(ListFile, EntriesThatAreNoUtf8KeepTheirBytes) {
     ASSERT_TRUE(WriteListFile(dir.file("l.zul"), written));
     EXPECT_EQ(ReadListFile(dir.file("l.zul")).entries,
               (Entries{cp932Name, "/m/caf\xe9.mp3", dir.file("曲.mp3"), "/m/\xff\xfe.avi"}));
+}
+
+// A list of several read blocks: a first block of UTF-8 entries alone, then every other entry
+// CP932. Each CP932 entry is decoded, whatever the block before it held.
+TEST(ListFile, Cp932EntriesAfterAUtf8BlockAreDecoded) {
+    test::TempDir dir;
+    Entries written;
+    Entries read;
+    for (int i = 0; i < 8000; ++i) {
+        const std::string number = std::to_string(i);
+        const bool cp932 = i >= 4000 && i % 2 == 1;  // the first 4000 fill more than a block
+        written.push_back((cp932 ? "/music/\x8B\xC8" : "/music/曲") + number + ".mp3");
+        read.push_back("/music/曲" + number + ".mp3");
+    }
+    ASSERT_TRUE(WriteListFile(dir.file("l.zul"), written));
+    EXPECT_EQ(ReadListFile(dir.file("l.zul")).entries, read);
 }
 
 TEST(ListFile, StopsAtTheEntryLimit) {
