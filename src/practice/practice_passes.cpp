@@ -59,7 +59,10 @@ bool PracticeRunsPasses(const Program& p) {
 void TrackPasses(Program& p) {
     const bool runs = p.Remote.Check2.ticked() && PracticeRunsPasses(p);
     if (!runs) return ForgetPasses(p);
-    if (p.Practice.PassNumber == 0) ShowPass(p, 1);
+    // After the last pass the player stands stopped at the end mark, the trainer's last speed
+    // shown: a new count starts once the section plays again.
+    if (p.Practice.PassNumber == 0 && p.platform.player.playState() != PlayState::Stopped)
+        ShowPass(p, 1);
 }
 
 bool NextPass(Program& p, const Section& section) {

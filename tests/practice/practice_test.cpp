@@ -238,6 +238,33 @@ TEST(SpeedTrainer, EachPassAStepFasterUpToTheTop) {
     }
 }
 
+// After the last pass the player stops at the end mark and the trainer's last speed stays; the
+// count starts over, at the first speed, when the section plays again.
+TEST_F(Practice, TheLastSpeedStaysUntilTheSectionPlaysAgain) {
+    r().Text1.setText("5");
+    r().Text2.setText("12");
+    r().Check2.setValue(1);
+    w().Count.setText("2");
+    w().FirstSpeed.setText("0.6");
+    w().SpeedStep.setText("0.2");
+    w().TrainerOn.setValue(1);
+    r().Check1.setValue(1);
+    f.clock.advance(10);
+    for (int pass = 0; pass < 2; ++pass) {
+        f.player.position = 12;
+        f.player.held = true;
+        f.clock.advance(10);
+    }
+    EXPECT_EQ(f.player.state, PlayState::Stopped);
+    f.clock.advance(100);
+    EXPECT_EQ(f.main().Label3.caption(), "0.8");
+    EXPECT_EQ(w().Pass.caption(), "");
+    f.player.play();
+    f.clock.advance(10);
+    EXPECT_EQ(f.main().Label3.caption(), "0.6");
+    EXPECT_EQ(w().Pass.caption(), "1/2");
+}
+
 // The trainer sets each pass's speed through the speed slider before the pass plays; its
 // label follows.
 TEST_F(Practice, TrainerMovesTheSpeedSliderEachPass) {
