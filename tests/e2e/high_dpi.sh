@@ -96,8 +96,15 @@ full_screen() {
   local picture
   wait_until 30 picture_at >/dev/null || fail "$1: no picture window in $(xwininfo -tree -id "$main")"
   picture=$(picture_at)
-  xdotool mousemove --window "$picture" 20 20 click --repeat 2 --delay 80 1
-  wait_until 10 full_screen_window >/dev/null || fail "$1: a double click on the picture did not go full screen"
+  # The window focused first, and the double click tried again: on a loaded machine the two
+  # clicks may reach zuk further apart than a double click's time.
+  focus "$main" || fail "$1: the main window did not take the keyboard focus"
+  local try
+  for try in 1 2 3; do
+    xdotool mousemove --window "$picture" 20 20 click --repeat 2 --delay 80 1
+    wait_until 10 full_screen_window >/dev/null && break
+  done
+  full_screen_window >/dev/null || fail "$1: a double click on the picture did not go full screen"
   local top=$(((screen_height - 720) / 2))
   wait_until 30 crisp_rows "$top" $((top + 719)) ||
     fail "$1: full screen does not show the clip's 1-pixel stripes as they are (see $work/screen.png)"
