@@ -90,15 +90,23 @@ press_until_exit() {
 
 # focus WINDOW: gives the window the keyboard focus through the window manager (which raises
 # it, as a click on it would) and waits until it has it; false when it has not within 10 s or
-# is no longer on screen (a window closing as the program ends).
+# is no longer on screen (a window closing as the program ends). The request is sent again
+# each second: a window manager may pass over one that reaches it while it is busy.
 focus() {
-  xdotool windowactivate "$1" 2>/dev/null || true
-  for _ in $(seq 100); do
+  local end=$((SECONDS + 10)) asked=-1
+  while [ "$SECONDS" -lt "$end" ]; do
+    if [ "$asked" != "$SECONDS" ]; then
+      xdotool windowactivate "$1" 2>/dev/null || true
+      asked=$SECONDS
+    fi
     has_focus "$1" && return 0
     xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || break
     sleep 0.1
   done
-  echo "focus: window $1 did not get the keyboard focus" >&2
+  local focused
+  focused=$(xdotool getwindowfocus 2>/dev/null || true)
+  echo "focus: window $1 ($(window_name "$1")) did not get the keyboard focus;" \
+    "window ${focused:-none} ($(window_name "$focused")) has it" >&2
   return 1
 }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
