@@ -54,7 +54,7 @@ std::string CommandLineText(int argc, char** argv) {
 // the top of the heap before it gives any back, up to 64 MB. Over 500 opens of list play the
 // resident memory stood at 239 MB after the first 100 and rose to 302 MB by the 300th, most of
 // it freed memory at the top of the heap; with two arenas and the sizes fixed at the library's
-// own defaults it stays at 182 MB, at the same processor time. Set before any thread exists; a
+// own defaults it stood at 182 MB, at the same processor time. Set before any thread exists; a
 // setting of the environment (MALLOC_ARENA_MAX and the like, or GLIBC_TUNABLES) still wins.
 void KeepMallocLean() {
     struct Setting {
