@@ -38,16 +38,17 @@ constexpr int kMeanNoticeMs = 5;
 // The rest between passes in milliseconds: 0 to 10 s, in tenths.
 int RestMs(const PracticeWindow& w) {
     if (!IsNumber(w.Rest.text())) return 0;
-    const double seconds = std::clamp(LeadingNumber(w.Rest.text()), 0.0, 10.0);
+    const double seconds = std::clamp(LeadingNumber(w.Rest.text()), 0.0, kRestSecondsHigh);
     return static_cast<int>(std::lround(seconds * 10)) * 100;
 }
 
 }  // namespace
 
 int TrainerTenths(const PracticeWindow& w, int pass) {
-    const int first = Tenths(w.FirstSpeed, 2, 22, 10);
-    const int top = std::max(first, Tenths(w.TopSpeed, 2, 22, 22));
-    const int step = Tenths(w.SpeedStep, 0, 20, 0);
+    const int first = Tenths(w.FirstSpeed, kSpeedTenthsLow, kSpeedTenthsHigh, 10);
+    const int top =
+        std::max(first, Tenths(w.TopSpeed, kSpeedTenthsLow, kSpeedTenthsHigh, kSpeedTenthsHigh));
+    const int step = Tenths(w.SpeedStep, 0, kStepTenthsHigh, 0);
     return std::min(top, first + (pass - 1) * step);
 }
 

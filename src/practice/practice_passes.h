@@ -24,6 +24,13 @@ bool NextPass(Program& p, const Section& section);
 // Section play was turned off or the section is gone: the count starts over next time.
 void ForgetPasses(Program& p);
 
+// The ranges the practice window reads its boxes within: the speeds, in tenths, those of the
+// main window's speed slider; the trainer's step in tenths; the rest in seconds.
+inline constexpr int kSpeedTenthsLow = 2;
+inline constexpr int kSpeedTenthsHigh = 22;
+inline constexpr int kStepTenthsHigh = 20;
+inline constexpr double kRestSecondsHigh = 10;
+
 // The speed of a pass (from 1) in tenths, as the trainer sets it.
 int TrainerTenths(const PracticeWindow& w, int pass);
 

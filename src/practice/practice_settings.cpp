@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text_lines.h"
 #include "player/program.h"
+#include "practice/practice_passes.h"
 
 namespace zuk {
 namespace {
@@ -24,15 +25,19 @@ struct BoxKey {
     bool blank;     // an empty box means something: an endless count
 };
 
+constexpr double kSpeedLow = kSpeedTenthsLow / 10.0;
+constexpr double kSpeedHigh = kSpeedTenthsHigh / 10.0;
+
 const BoxKey kBoxKeys[] = {
     {"Count.Text", &PracticeSettings::count, &PracticeWindow::Count, 4, 0, 9999, false, true},
-    {"Rest.Text", &PracticeSettings::rest, &PracticeWindow::Rest, 4, 0, 10, true, false},
-    {"FirstSpeed.Text", &PracticeSettings::firstSpeed, &PracticeWindow::FirstSpeed, 3, 0.2, 2.2,
-     true, false},
-    {"SpeedStep.Text", &PracticeSettings::speedStep, &PracticeWindow::SpeedStep, 3, 0, 2, true,
+    {"Rest.Text", &PracticeSettings::rest, &PracticeWindow::Rest, 4, 0, kRestSecondsHigh, true,
      false},
-    {"TopSpeed.Text", &PracticeSettings::topSpeed, &PracticeWindow::TopSpeed, 3, 0.2, 2.2, true,
-     false},
+    {"FirstSpeed.Text", &PracticeSettings::firstSpeed, &PracticeWindow::FirstSpeed, 3, kSpeedLow,
+     kSpeedHigh, true, false},
+    {"SpeedStep.Text", &PracticeSettings::speedStep, &PracticeWindow::SpeedStep, 3, 0,
+     kStepTenthsHigh / 10.0, true, false},
+    {"TopSpeed.Text", &PracticeSettings::topSpeed, &PracticeWindow::TopSpeed, 3, kSpeedLow,
+     kSpeedHigh, true, false},
 };
 constexpr const char* kTrainerOnKey = "TrainerOn.Value";
 constexpr const char* kShownKey = "mnuSetPractice.Checked";

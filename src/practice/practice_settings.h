@@ -9,9 +9,10 @@ namespace zuk {
 
 class Program;
 
-// The practice window keeps its settings in a file of its own beside "zuk.ini", whose layout
-// stays as it always was. One "Key=value" line per setting, CR LF at each line's end; the keys
-// name the controls as "zuk.ini" does ("Count.Text", "mnuSetPractice.Checked").
+// The practice window keeps its settings in a file of its own beside "zuk.ini", so that
+// "zuk.ini" holds the same keys whether the window was used or not. One "Key=value" line per
+// setting, CR LF at each line's end; the keys name the controls as "zuk.ini" does ("Count.Text",
+// "mnuSetPractice.Checked").
 inline constexpr const char* kPracticeSettingsFile = "zuk-practice.ini";
 
 // Lines longer than this (in bytes) are no line of the file: skipped.
