@@ -100,9 +100,10 @@ open_in_zuk() {
   pid=$(xdotool getwindowpid "$window")
   [ "$(readlink "/proc/$pid/exe")" = "$app/zuk" ] || fail "another program opened $1"
   # zuk is the opener's child, not this shell's: its end is watched, its status unknown.
+  # A slow quit may close the window after the wait below gave up: focus then fails, and the
+  # end is waited for again.
   for _ in $(seq 10); do
-    focus "$window"
-    xdotool key ctrl+x
+    focus "$window" && xdotool key ctrl+x
     for _ in $(seq 20); do
       kill -0 "$pid" 2>/dev/null || return 0
       sleep 0.1
