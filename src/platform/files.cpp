@@ -102,6 +102,19 @@ mode_t ModeFor(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// A file opened for reading, or a failed Fd for a folder. A FIFO is opened without waiting for
+// a writer (a FIFO left where a settings file belongs would stop zuk at start) and then read as
+// any file: one that nobody writes to reads as empty, a pipe that is written (a shell's process
+// substitution) reads what is written.
+Fd OpenForReading(const std::string& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return Fd(-1);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fd(-1);
+    return fd;
+}
+
 // A new, empty temporary file beside path; its name is written to tempPath.
 Fd CreateTempBeside(const std::string& path, std::string& tempPath) {
     std::string pattern = path + ".tmp-XXXXXX";
@@ -138,13 +151,13 @@ bool ReadOnly(const std::string& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!UsableName(path)) return std::nullopt;
+    Fd fd = OpenForReading(path);
     if (!fd.ok()) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
     std::string data;
-    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && st.st_size > 0)
+        data.reserve(std::min(static_cast<std::size_t>(st.st_size), kMaxWholeFile));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -153,6 +166,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
             return std::nullopt;
         }
         if (n == 0) break;
+        if (data.size() + static_cast<std::size_t>(n) > kMaxWholeFile) return std::nullopt;
         data.append(buffer, static_cast<std::size_t>(n));
     }
     return data;
@@ -160,10 +174,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 bool ReadInBlocks(const std::string& path, const BlockUse& use) {
     if (!UsableName(path)) return false;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd = OpenForReading(path);
     if (!fd.ok()) return false;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     constexpr std::size_t kBlock = 1 << 16;
     std::string pending;  // one buffer for the whole file: nothing is allocated per block
     for (;;) {

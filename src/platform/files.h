@@ -21,7 +21,9 @@ bool NameExists(const std::string& path);
 // empties or leaves behind a file.
 bool ReadOnly(const std::string& path);
 
-// The whole content of a file, or nothing when it cannot be opened or read.
+// The whole content of a file, or nothing when it cannot be opened or read, or holds more than
+// kMaxWholeFile bytes (a link to an endless device such as /dev/zero ends there).
+inline constexpr std::size_t kMaxWholeFile = std::size_t{64} << 20;
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Whether a write waits until the data is on the disk. NoSync is for throw-away files that

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -142,6 +143,32 @@ TEST(Files, ReadWholeFileRefusesFoldersAndMissingFiles) {
     EXPECT_EQ(ReadWholeFile(dir.file("f")), std::string("a\0b", 3));
     EXPECT_FALSE(ReadWholeFile(dir.path()).has_value());
     EXPECT_FALSE(ReadWholeFile(dir.file("missing")).has_value());
+}
+
+// A FIFO where a file is expected: the readers do not wait for a writer that never comes (it
+// reads as empty), yet a pipe that is written, as a shell's process substitution, reads whole.
+// An endless device ends at the limit instead of filling the memory.
+TEST(Files, ReadersNeitherWaitOnAFifoNorReadAnEndlessDevice) {
+    TempDir dir;
+    const std::string fifo = dir.file("zuk.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadWholeFile(fifo), "");
+    std::string blocks = "unread";
+    EXPECT_TRUE(ReadInBlocks(fifo, [&](std::string_view pending, bool) {
+        blocks = pending;
+        return std::optional<std::size_t>(pending.size());
+    }));
+    EXPECT_EQ(blocks, "");
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string text = "\"Check1.Value\",1\r\n";
+    ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(ends[1]);
+    EXPECT_EQ(ReadWholeFile("/dev/fd/" + std::to_string(ends[0])), text);
+    ::close(ends[0]);
+
+    EXPECT_FALSE(ReadWholeFile("/dev/zero").has_value());
 }
 
 }  // namespace
