@@ -29,6 +29,14 @@ const char* __lsan_default_suppressions() {
            "leak:libSDL2\n";
 }
 
+// The libraries stay loaded to the end: the GL library unloads its driver when the display
+// closes, and a leak of a library that is gone is reported from an "unknown module" that no
+// suppression above can name. Defined here, in the executable, this takes the place of the C
+// library's for every library that calls it.
+int dlclose(void* /*handle*/) {
+    return 0;
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
