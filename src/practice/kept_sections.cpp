@@ -222,8 +222,7 @@ void WireKeptSections(Program& p) {
     k.Remove.onClick = [&p] { RemoveSection(p); };
     k.Up.onClick = [&p] { MoveSection(p, -1); };
     k.Down.onClick = [&p] { MoveSection(p, 1); };
-    k.List.onClick = [&p] { PickSection(p); };
-    k.List.onDoubleClick = k.List.onClick;
+    k.List.onDoubleClick = [&p] { PickSection(p); };
     k.PlayerEvents = p.observePlayerEvents([&p](PlayerEvent e) { FollowPlayingFile(p, e); });
     ShowSections(p, -1);
     WireRoutine(p);

@@ -15,8 +15,13 @@ namespace zuk {
 // The practice window's frame of sections kept with the file playing: the list of their names
 // in their order, the buttons that change it, and the routine that plays them one after another.
 struct KeptSectionsFrame {
+    KeptSectionsFrame() {
+        Add.setTooltip("今の区間を、回数・間・速さと一緒にこのファイルに保存します");
+        Routine.setTooltip("保存した区間を順に、それぞれの回数・間・速さで練習します");
+    }
     Frame Box{"保存した区間"};
-    // Clicking an entry (or Enter on it) picks it: its bounds and settings are loaded.
+    // A double click on an entry (or Enter on it) picks it: its bounds and settings are loaded.
+    // The buttons act on the current entry.
     ListBox List;
     Button Add{"追加(&A)"};
     Button Rename{"名前(&N)"};

@@ -49,7 +49,7 @@ struct Session {
     }
     void pick(int index) {
         k().List.setCurrentIndex(index);
-        k().List.onClick();
+        k().List.doubleClick();
     }
     std::vector<std::string> names() { return {k().List.texts().begin(), k().List.texts().end()}; }
     std::string kept() { return f.dir.read(kKeptSectionsFile); }

@@ -109,7 +109,7 @@ TEST_F(Routine, EndsWhenTheLearnerTakesOver) {
         {"picked",
          [this] {
              k().List.setCurrentIndex(1);
-             k().List.onClick();
+             k().List.doubleClick();
          }},
         {"moved", [this] { k().Down.click(); }},
     };
