@@ -98,6 +98,8 @@ TEST(KeptSectionsFile, DamageIsFoundAndGoodBlocksKept) {
          kFileA + "\x01\xff\xfe=\x7f\r\n"s + std::string(kMaxKeptSectionsLine + 1, 'x') + "\r\n" +
              kOne,
          State::Damaged, "/m/a.mp3: one 1.00-2.00"},
+        {"a line too long alone", kFileA + kOne + std::string(kMaxKeptSectionsLine + 1, 'x'),
+         State::Damaged, "/m/a.mp3: one 1.00-2.00"},
         {"cut off in the middle of a section", kFileA + "[Section]\r\nName=cut\r\nStart=1"s,
          State::Damaged, "/m/a.mp3:"},
     };

@@ -11,6 +11,7 @@
 #include "practice/file_identity.h"
 #include "practice/kept_sections_file.h"
 #include "support/program_fixture.h"
+#include "support/unprivileged.h"
 
 namespace zuk {
 namespace {
@@ -324,6 +325,21 @@ TEST(KeptSections, AFileThatCannotBeReadIsLeftAlone) {
     EXPECT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.dir.read(std::string(kKeptSectionsFile) + "/inside"),
               "a folder under the file's name");
+}
+
+// A save that fails (here: a folder this user may not write) is told once a run; the sections
+// stay in the window all the same.
+TEST(KeptSections, AFailedSaveIsToldOnce) {
+    if (!test::IsRoot()) GTEST_SKIP() << "needs root to drop privileges";
+    Media media;
+    Session session;
+    session.open(media.make("a.avi"));
+    EXPECT_TRUE(test::RunUnprivileged([&session] {
+        session.add("1", "2");
+        session.add("3", "4");
+        return session.f.dialogs.messages.size() == 1 && session.k().List.count() == 2 &&
+               session.kept() == "<missing>";
+    }));
 }
 
 // Without kept sections nothing changes: no file is written, and "zuk.ini" is the same with
