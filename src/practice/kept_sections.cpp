@@ -212,6 +212,9 @@ void LoadSection(Program& p, const KeptSection& section) {
         r.Check2.setValue(1);
         r.Check1.setValue(1);
     }
+    // The section timer would hand the player the section within 10 ms; the first pass must
+    // not run on under the bounds of the section before.
+    p.platform.player.setSection(ValidSection(p));
     p.platform.player.setCurrentPosition(LeadingNumber(section.start));
 }
 

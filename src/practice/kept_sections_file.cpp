@@ -238,16 +238,17 @@ std::optional<std::string> KeepAside(const std::string& path) {
 }
 
 std::string KeepableName(std::string_view name) {
-    std::string kept(name);
-    std::ranges::replace_if(
-        kept, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, ' ');
-    kept = std::string(Trimmed(kept));
-    if (kept.size() <= kMaxSectionName) return kept;
-    std::size_t cut = kMaxSectionName;
-    // A byte 10xxxxxx continues a character: cut before the character it belongs to.
-    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80) --cut;
-    kept.resize(cut);
-    return kept;
+    std::string kept(name.substr(0, kMaxSectionName + 1));
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    std::ranges::replace_if(kept, control, ' ');
+    if (kept.size() > kMaxSectionName) {
+        std::size_t cut = kMaxSectionName;
+        // A byte 10xxxxxx continues a character: cut before the character it belongs to.
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80) --cut;
+        kept.resize(cut);
+    }
+    // Blanks around the name go last: a cut may leave one at its end.
+    return std::string(Trimmed(kept));
 }
 
 }  // namespace zuk

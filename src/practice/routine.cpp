@@ -53,10 +53,7 @@ std::optional<Section> NextRoutineSection(Program& p) {
     for (int next = k.RoutineIndex + 1; next < static_cast<int>(file->sections.size()); ++next) {
         TakeStep(p, *file, next);
         // A section beyond the end of the media is passed over.
-        if (const std::optional<Section> section = ValidSection(p)) {
-            p.platform.player.setSection(section);
-            return section;
-        }
+        if (const std::optional<Section> section = ValidSection(p)) return section;
     }
     k.Routine.setValue(0);
     return std::nullopt;

@@ -14,7 +14,7 @@ class Program;
 bool RoutineRuns(const Program& p);
 
 // The passes of the routine's section have ended: the next section that fits in the media is
-// loaded and given to the player, and its section is returned; after the last one the routine
+// loaded (the player has it at once) and returned; after the last one the routine
 // is over and nothing is returned.
 std::optional<Section> NextRoutineSection(Program& p);
 

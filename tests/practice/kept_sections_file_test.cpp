@@ -152,6 +152,7 @@ TEST(KeptSectionsFile, NamesAreKeptOnOneLine) {
         {"two\r\nlines\tand\x7f", "two  lines and"},
         {longName, std::string(kMaxSectionName - 1, 'a')},
         {std::string(kMaxSectionName + 5, 'b'), std::string(kMaxSectionName, 'b')},
+        {std::string(kMaxSectionName - 1, 'c') + " d", std::string(kMaxSectionName - 1, 'c')},
     };
     for (const auto& c : cases) EXPECT_EQ(KeepableName(c.name), c.kept) << c.name;
 }

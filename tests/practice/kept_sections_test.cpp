@@ -126,8 +126,9 @@ TEST(KeptSections, PickingLoadsTheSectionAndItsSettings) {
     EXPECT_TRUE(session.r().Check1.ticked());
     EXPECT_TRUE(session.r().Check2.ticked());
     EXPECT_DOUBLE_EQ(session.f.player.position, 2);
-    session.f.clock.advance(10);
+    // The player has the section at once, before the section timer's next tick.
     EXPECT_EQ(session.f.player.section, (Section{2, 4, Section::AtEnd::Pass}));
+    session.f.clock.advance(10);
     EXPECT_EQ(session.w().Pass.caption(), "1/5");
 
     // Another one in the middle of the passes: its own count starts over.
