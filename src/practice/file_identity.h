@@ -16,7 +16,7 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-inline constexpr std::size_t kIdentityHeadBytes = 64 * 1024;
+inline constexpr std::size_t kIdentityHeadBytes = std::size_t{64} << 10;
 
 // The 64-bit FNV-1a hash of bytes: no cryptography is wanted, only a number that a different
 // beginning of a file of the same size changes.

@@ -21,7 +21,7 @@ using test::ProgramFixture;
 // Media files of a test, kept apart from the program's folders so that they outlive a session.
 struct Media {
     test::TempDir dir;
-    std::string make(const std::string& name, std::string bytes = "RIFF media bytes") {
+    std::string make(const std::string& name, const std::string& bytes = "RIFF media bytes") {
         return dir.write(name, bytes);
     }
 };
@@ -165,7 +165,7 @@ TEST(KeptSections, RenameRemoveAndReorder) {
         {"rename",
          0,
          [&dialogs](Session& r) {
-             dialogs.inputAnswers.push_back("greeting\nhello");
+             dialogs.inputAnswers.emplace_back("greeting\nhello");
              r.k().Rename.click();
          },
          {"greeting hello", "2.00 - 9.00", "3.00 - 9.00"},
