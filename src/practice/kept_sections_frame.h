@@ -29,7 +29,7 @@ struct KeptSectionsFrame {
     Button Up{"上へ(&U)"};
     Button Down{"下へ(&O)"};
     CheckBox Routine{"通し練習(&R)"};
-    Label RoutineStep;  // the routine's section under way: "2/5"
+    Label RoutineStep;  // the routine's section under way: "区間 2/5"
 
     // Every file's sections, as the file on disk holds them.
     std::vector<KeptFile> Files;

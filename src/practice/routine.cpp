@@ -12,8 +12,8 @@ namespace {
 void ShowStep(Program& p) {
     KeptSectionsFrame& k = p.Practice.Kept;
     k.RoutineStep.setCaption(k.RoutineIndex < 0 ? std::string()
-                                                : std::to_string(k.RoutineIndex + 1) + "/" +
-                                                      std::to_string(k.List.count()));
+                                                : "区間 " + std::to_string(k.RoutineIndex + 1) +
+                                                      "/" + std::to_string(k.List.count()));
 }
 
 // Loads the routine's section at index into the windows and marks it in the list.

@@ -74,18 +74,19 @@ TEST_F(Routine, PlaysTheSectionsInOrderThenTheListMovesOn) {
         const char* pass;
         int speed;
         const char* step;
-        bool rests;  // the pass starts after a rest, the player paused meanwhile
-    } passes[] = {{5, "1/2", 8, "1/4", false},
-                  {5, "2/2", 8, "1/4", false},
-                  {20, "1/1", 12, "2/4", true},
-                  {30, "1/1", 6, "4/4", false}};
+        bool rests;   // the pass starts after a rest, the player paused meanwhile
+        int current;  // the list's current entry
+    } passes[] = {{5, "1/2", 8, "区間 1/4", false, 0},
+                  {5, "2/2", 8, "区間 1/4", false, 0},
+                  {20, "1/1", 12, "区間 2/4", true, 1},
+                  {30, "1/1", 6, "区間 4/4", false, 3}};
     for (const auto& pass : passes) {
         EXPECT_DOUBLE_EQ(f.player.position, pass.start) << pass.pass << " of " << pass.step;
         EXPECT_EQ(f.player.section->start, pass.start) << pass.step;
         EXPECT_EQ(w().Pass.caption(), pass.pass) << pass.step;
         EXPECT_EQ(f.main().Slider1.value(), pass.speed) << pass.step;
         EXPECT_EQ(k().RoutineStep.caption(), pass.step);
-        EXPECT_EQ(k().List.currentIndex() + 1, pass.step[0] - '0');
+        EXPECT_EQ(k().List.currentIndex(), pass.current) << pass.step;
         EXPECT_EQ(f.player.state, pass.rests ? PlayState::Paused : PlayState::Playing) << pass.step;
         f.clock.advance(1000);
         EXPECT_EQ(f.player.state, PlayState::Playing) << pass.step;
