@@ -92,7 +92,7 @@ void RenameSection(Program& p) {
     if (!s) return;
     const std::string name = KeepableName(
         p.platform.dialogs.inputBox("区間の名前を入力してください。", kTitle, s->name));
-    if (name.empty() || name == s->name) return;  // cancelled
+    if (name.empty() || name == s->name) return;  // cancelled, or the same name
     s->name = name;
     const int current = p.Practice.Kept.List.currentIndex();
     Save(p);
@@ -131,10 +131,11 @@ void MoveSection(Program& p, int by) {
 }
 
 void PickSection(Program& p) {
-    const KeptSection* s = CurrentSection(p);
-    if (!s) return;
+    const KeptSection* current = CurrentSection(p);
+    if (!current) return;
+    const KeptSection picked = *current;  // loading runs the windows' handlers
     p.Practice.Kept.Routine.setValue(0);  // a section picked by hand ends the routine
-    LoadSection(p, *s);
+    LoadSection(p, picked);
 }
 
 void Forget(Program& p, const std::string& path) {
