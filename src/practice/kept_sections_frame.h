@@ -19,7 +19,7 @@ struct KeptSectionsFrame {
         Add.setTooltip("今の区間を、回数・間・速さと一緒にこのファイルに保存します");
         Routine.setTooltip("保存した区間を順に、それぞれの回数・間・速さで練習します");
     }
-    Frame Box{"保存した区間"};
+    Frame Box{"保存した区間(&L)"};  // Alt+L: the list
     // A double click on an entry (or Enter on it) picks it: its bounds and settings are loaded.
     // The buttons act on the current entry.
     ListBox List;

@@ -46,11 +46,9 @@ wait_until 30 grep -qF "Path=$work/moved/renamed.wav" "$kept" ||
   fail "the moved file was not known again: $(cat "$kept")"
 practice=$(wait_window '区間練習$' "$pid") || fail "no practice window after the restart"
 wait_playing 1 "$pid" || fail "the moved file did not play"
-# The list's first entry, 20 pixels into the frame beside the others (at 3900 twips: 260 pixels
-# at 96 dots an inch): a click makes it current, Enter picks it.
+# Alt+L leads to the list, whose first entry then is the current one; Enter picks it.
 focus "$practice"
-xdotool mousemove --window "$practice" 300 32 click 1
-xdotool key Return
+xdotool key alt+l Return
 us() { awk -v s="$1" 'BEGIN { printf "%d", s * 1000000 }'; }
 stays_in_section "$(us "$start")" "$(us "$end")" 3
 echo "kept $start to $end s; after the restart 3 passes read between $lowest and $highest us"

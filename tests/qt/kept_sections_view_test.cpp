@@ -44,7 +44,9 @@ TEST_F(KeptSectionsView, ListFollowsTheModelAndEnterPicks) {
     model.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    list->setFocus();
+    // The frame's access key leads to the list.
+    QTest::keyClick(&view, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(list->hasFocus());
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(kept.List.currentIndex(), 0);
     EXPECT_TRUE(picked.empty());
