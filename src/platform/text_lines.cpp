@@ -15,6 +15,7 @@ std::size_t LineReader::read(std::string_view bytes, bool atEnd) {
     }
     // An unfinished line already too long is dropped now, the rest of it when its end comes.
     if (bytes.size() - used > maxLine_) {
+        if (!dropping_) ++dropped_;
         dropping_ = true;
         return bytes.size();
     }
@@ -22,8 +23,12 @@ std::size_t LineReader::read(std::string_view bytes, bool atEnd) {
 }
 
 void LineReader::take(std::string_view line) {
-    const bool tail = std::exchange(dropping_, false);
-    if (!tail && !line.empty() && line.size() <= maxLine_) sink_(line);
+    if (std::exchange(dropping_, false) || line.empty()) return;
+    if (line.size() > maxLine_) {
+        ++dropped_;
+        return;
+    }
+    sink_(line);
 }
 
 }  // namespace zuk

@@ -20,6 +20,8 @@ class LineReader {
     // ends the last one) and gives how many bytes it used. The caller hands what was not used
     // again, followed by the next bytes.
     std::size_t read(std::string_view bytes, bool atEnd);
+    // How many lines were skipped for their length so far.
+    std::size_t dropped() const { return dropped_; }
 
   private:
     void take(std::string_view line);
@@ -27,6 +29,7 @@ class LineReader {
     std::size_t maxLine_;
     Sink sink_;
     bool dropping_ = false;  // inside a line that is too long, up to its line end
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace zuk

@@ -8,6 +8,7 @@
 #include "player/settings_file.h"
 #include "playlist/list_commands.h"
 #include "playlist/list_file.h"
+#include "practice/kept_sections.h"
 #include "practice/practice_settings.h"
 
 namespace zuk {
@@ -80,6 +81,7 @@ void Startup(Program& p, const std::string& commandLine) {
     if (p.FoldaSet.List1.empty())
         for (const char* ext : kDefaultFolderAddExtensions) p.FoldaSet.List1.add(ext);
     ApplyPracticeSettings(p, ReadPracticeSettings(PracticePath(p)));
+    LoadKeptSections(p);
 
     if (!commandLine.empty()) CommandOpen(p, commandLine);
 

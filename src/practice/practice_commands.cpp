@@ -1,6 +1,7 @@
 #include "practice/practice_commands.h"
 
 #include "player/program.h"
+#include "practice/kept_sections.h"
 #include "practice/nudging.h"
 #include "practice/practice_passes.h"
 
@@ -51,6 +52,7 @@ void WirePracticeCommands(Program& p) {
     w.Clear.onClick = [&r] { Clear(r); };
     WireNudging(p);
     WirePasses(p);
+    WireKeptSections(p);
 }
 
 }  // namespace zuk

@@ -6,13 +6,16 @@
 
 #include "controls/number_text.h"
 #include "player/program.h"
+#include "practice/routine.h"
 
 namespace zuk {
 namespace {
 
-// The passes to play: 0 (a blank box, or 0) is endless.
-int PassCount(const PracticeWindow& w) {
-    return IsNumber(w.Count.text()) ? static_cast<int>(LeadingNumber(w.Count.text())) : 0;
+// The passes to play: 0 (a blank box, or 0) is endless, but one in a routine, which must go on.
+int PassCount(const Program& p) {
+    const std::string& text = p.Practice.Count.text();
+    const int count = IsNumber(text) ? static_cast<int>(LeadingNumber(text)) : 0;
+    return count == 0 && RoutineRuns(p) ? 1 : count;
 }
 
 // A speed box in tenths, within lo and hi; no number gives fallback.
@@ -24,7 +27,7 @@ int Tenths(const TextBox& box, int lo, int hi, int fallback) {
 void ShowPass(Program& p, int pass) {
     PracticeWindow& w = p.Practice;
     w.PassNumber = pass;
-    const int count = PassCount(w);
+    const int count = PassCount(p);
     w.Pass.setCaption(pass == 0 ? std::string()
                                 : std::to_string(pass) + "/" +
                                       (count > 0 ? std::to_string(count) : std::string("∞")));
@@ -54,7 +57,7 @@ int TrainerTenths(const PracticeWindow& w, int pass) {
 
 bool PracticeRunsPasses(const Program& p) {
     const PracticeWindow& w = p.Practice;
-    return PassCount(w) > 0 || RestMs(w) > 0 || w.TrainerOn.ticked();
+    return PassCount(p) > 0 || RestMs(w) > 0 || w.TrainerOn.ticked();
 }
 
 void TrackPasses(Program& p) {
@@ -69,21 +72,24 @@ void TrackPasses(Program& p) {
 bool NextPass(Program& p, const Section& section) {
     PracticeWindow& w = p.Practice;
     if (!PracticeRunsPasses(p)) return false;
-    if (PassCount(w) > 0 && w.PassNumber >= PassCount(w)) {
+    Section next = section;
+    if (PassCount(p) > 0 && w.PassNumber >= PassCount(p)) {
         ShowPass(p, 0);
-        return false;
+        const std::optional<Section> following = NextRoutineSection(p);
+        if (!following) return false;
+        next = *following;
     }
     ShowPass(p, w.PassNumber + 1);
     PlayerControl& player = p.platform.player;
     if (RestMs(w) == 0) {
-        player.setCurrentPosition(section.start);
+        player.setCurrentPosition(next.start);
         player.play();  // the player held at the end mark: it plays the next pass
         return true;
     }
     // The player waits at the start, paused, for the rest: nothing plays in between, and the
     // next pass starts from a position the engine has already found.
     player.pause();
-    player.setCurrentPosition(section.start);
+    player.setCurrentPosition(next.start);
     // The section timer finds the hold up to one of its 10 ms ticks late, 5 ms on average: the
     // rest counts from the hold itself.
     w.RestTimer.setInterval(std::max(1, RestMs(w) - kMeanNoticeMs));

@@ -60,21 +60,17 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-void TakeSwitch(std::optional<bool>& field, std::string_view value) {
-    if (value == "0" || value == "1") field = value == "1";
+bool TakeSwitch(std::optional<bool>& field, std::string_view value) {
+    if (value != "0" && value != "1") return false;
+    field = value == "1";
+    return true;
 }
 
 void TakeLine(PracticeSettings& settings, std::string_view line) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return;
-    const std::string_view key = TrimBlanks(line.substr(0, equals));
-    const std::string_view value = TrimBlanks(line.substr(equals + 1));
-    for (const BoxKey& box : kBoxKeys) {
-        if (!EqualIgnoringCase(key, box.name)) continue;
-        if (GoodBoxValue(box, value)) settings.*box.field = std::string(value);
-        return;
-    }
-    if (EqualIgnoringCase(key, kTrainerOnKey)) TakeSwitch(settings.trainerOn, value);
+    const auto setting = SplitSetting(line);
+    if (!setting) return;
+    const auto [key, value] = *setting;
+    if (TakePracticeValue(settings, key, value)) return;
     if (EqualIgnoringCase(key, kShownKey)) TakeSwitch(settings.shown, value);
 }
 
@@ -83,6 +79,41 @@ std::string Line(std::string_view key, std::string_view value) {
 }
 
 }  // namespace
+
+std::optional<std::pair<std::string_view, std::string_view>> SplitSetting(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return std::pair{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
+}
+
+bool TakePracticeValue(PracticeSettings& settings, std::string_view key, std::string_view value) {
+    for (const BoxKey& box : kBoxKeys) {
+        if (!EqualIgnoringCase(key, box.name)) continue;
+        if (!GoodBoxValue(box, value)) return false;
+        settings.*box.field = std::string(value);
+        return true;
+    }
+    return EqualIgnoringCase(key, kTrainerOnKey) && TakeSwitch(settings.trainerOn, value);
+}
+
+PracticeSettings PracticeValues(const Program& p) {
+    const PracticeWindow& w = p.Practice;
+    PracticeSettings settings;
+    for (const BoxKey& box : kBoxKeys) {
+        const std::string& text = (w.*box.box).text();
+        if (GoodBoxValue(box, text)) settings.*box.field = text;
+    }
+    settings.trainerOn = w.TrainerOn.ticked();
+    return settings;
+}
+
+std::string FormatPracticeValues(const PracticeSettings& settings) {
+    std::string out;
+    for (const BoxKey& box : kBoxKeys)
+        if (const auto& value = settings.*box.field) out += Line(box.name, *value);
+    if (settings.trainerOn) out += Line(kTrainerOnKey, *settings.trainerOn ? "1" : "0");
+    return out;
+}
 
 PracticeSettings ParsePracticeSettings(std::string_view bytes) {
     PracticeSettings settings;
@@ -108,15 +139,8 @@ PracticeSettings ReadPracticeSettings(const std::string& path) {
 }
 
 std::string FormatPracticeSettings(const Program& p) {
-    const PracticeWindow& w = p.Practice;
-    std::string out;
-    for (const BoxKey& box : kBoxKeys) {
-        const std::string& text = (w.*box.box).text();
-        if (GoodBoxValue(box, text)) out += Line(box.name, text);
-    }
-    out += Line(kTrainerOnKey, w.TrainerOn.ticked() ? "1" : "0");
-    out += Line(kShownKey, p.Main.mnuSetPractice.checked() ? "1" : "0");
-    return out;
+    return FormatPracticeValues(PracticeValues(p)) +
+           Line(kShownKey, p.Main.mnuSetPractice.checked() ? "1" : "0");
 }
 
 void ApplyPracticeSettings(Program& p, const PracticeSettings& settings) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zuk {
 
@@ -32,12 +33,27 @@ struct PracticeSettings {
     std::optional<std::string> speedStep;
     std::optional<std::string> topSpeed;
     std::optional<bool> shown;  // the window was open
+    bool operator==(const PracticeSettings&) const = default;
 };
 
 // The settings in the file's bytes. Unknown keys, bad values and lines without "=" are passed
 // over; of a key given more than once the last good value counts. Letter case of keys does
 // not count; blanks around keys and values do not either.
 PracticeSettings ParsePracticeSettings(std::string_view bytes);
+
+// The key and the value of a "Key=value" line, blanks around each dropped; nothing without "=".
+std::optional<std::pair<std::string_view, std::string_view>> SplitSetting(std::string_view line);
+
+// Takes a value of one of the window's boxes or of the trainer's switch (not whether the window
+// was open) into settings; false when the key names none of them or the value is not good.
+bool TakePracticeValue(PracticeSettings& settings, std::string_view key, std::string_view value);
+
+// The good values of the window's boxes and its trainer's switch as they are.
+PracticeSettings PracticeValues(const Program& p);
+
+// One "Key=value" line, CR LF, per value that settings holds, in the file's order, whether the
+// window was open left out.
+std::string FormatPracticeValues(const PracticeSettings& settings);
 
 // Reads the file at path in bounded memory, up to kMaxPracticeFile bytes; nothing when it
 // cannot be read.

@@ -7,6 +7,7 @@
 #include "controls/text_box.h"
 #include "controls/timer.h"
 #include "controls/window.h"
+#include "practice/kept_sections_frame.h"
 
 namespace zuk {
 
@@ -46,6 +47,9 @@ class PracticeWindow : public Window {
     TextBox SpeedStep{"0.1", 3};
     Label TopLabel{"最高"};
     TextBox TopSpeed{"1", 3};
+
+    // The sections kept with the file playing, and the routine.
+    KeptSectionsFrame Kept;
 
     // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
     // the mouse wheel over its box.

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "practice/practice_window.h"
+#include "qt/kept_sections_view.h"
 #include "qt/placement.h"
 #include "qt/qt_platform.h"
 #include "remote/remote_window.h"
@@ -106,6 +107,8 @@ PracticeWindowView::PracticeWindowView(PracticeWindow& model, RemoteWindow& remo
             ->setAccessibleName(QString::fromUtf8(name));
         left += 1170;
     }
+
+    PlaceKeptSections(client, model.Kept, {3780, 0, 3300, 3300});
 }
 
 void AddSectionKeys(QWidget* window, PracticeWindow& practice) {

@@ -64,21 +64,6 @@ double Hundredths(double seconds) {
     return std::round(seconds * 100) / 100;
 }
 
-// The section the bounds and the ticks give, when it is valid for the media playing.
-std::optional<Section> ValidSection(Program& p) {
-    const RemoteWindow& r = p.Remote;
-    if (!IsNumber(r.Text1.text()) || !IsNumber(r.Text2.text())) return std::nullopt;
-    const double start = LeadingNumber(r.Text1.text());
-    const double end = LeadingNumber(r.Text2.text());
-    const double length = p.platform.player.duration();
-    if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return std::nullopt;
-    // Repeated: the player loops by itself, unless the practice window runs the passes.
-    Section::AtEnd atEnd = Section::AtEnd::Hold;
-    if (r.Check2.ticked())
-        atEnd = PracticeRunsPasses(p) ? Section::AtEnd::Pass : Section::AtEnd::Loop;
-    return Section{start, end, atEnd};
-}
-
 // Section timer: jumps to the start, and at the end repeats or stops and moves the list on.
 // The player keeps the end itself, to the sample (it loops, or holds until stopped here); the
 // position test still catches a jump past the end.
@@ -138,6 +123,20 @@ void WireSection(Program& p) {
 }
 
 }  // namespace
+
+std::optional<Section> ValidSection(const Program& p) {
+    const RemoteWindow& r = p.Remote;
+    if (!IsNumber(r.Text1.text()) || !IsNumber(r.Text2.text())) return std::nullopt;
+    const double start = LeadingNumber(r.Text1.text());
+    const double end = LeadingNumber(r.Text2.text());
+    const double length = p.platform.player.duration();
+    if (!(start < end) || !r.Check1.ticked() || start > length || end > length) return std::nullopt;
+    // Repeated: the player loops by itself, unless the practice window runs the passes.
+    Section::AtEnd atEnd = Section::AtEnd::Hold;
+    if (r.Check2.ticked())
+        atEnd = PracticeRunsPasses(p) ? Section::AtEnd::Pass : Section::AtEnd::Loop;
+    return Section{start, end, atEnd};
+}
 
 std::string FormatSectionBound(double seconds) {
     char text[48];

@@ -296,3 +296,27 @@ wait_playing() {
   echo "zuk did not play past $1 s: status [$status], position [$position] us, before it [$before]$held" >&2
   return 1
 }
+
+# stays_in_section START END JUMPS: watches zuk's position (microseconds, over MPRIS) until it has
+# jumped back JUMPS times, each jump the end of a pass, and sets lowest and highest to the lowest
+# and highest position read. Fails when a reading lies further than the slack outside START and
+# END (microseconds), or after 20 s. The slack is the sound output's buffer, which the engine's
+# position counts from the sound already queued and which a pass's end leaves to play out (0.2 to
+# 0.3 s here), and a loaded machine's delay in taking a key.
+stays_in_section() {
+  local start=$1 end=$2 slack=400000 jumps=0 last=$2 now
+  lowest=$2 highest=0
+  local deadline=$((SECONDS + 20))
+  while [ "$jumps" -lt "$3" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "only $jumps passes in 20 s (last position ${last} us)"
+    now=$(mpris_get Position)
+    [[ $now =~ ^[0-9]+$ ]] || fail "no position over MPRIS: [$now]"
+    ((now >= start - slack && now <= end + slack)) ||
+      fail "played at $now us, outside the section from $start to $end us"
+    ((now < last - 500000)) && jumps=$((jumps + 1))
+    ((now < lowest)) && lowest=$now
+    ((now > highest)) && highest=$now
+    last=$now
+    sleep 0.05
+  done
+}

@@ -29,25 +29,8 @@ start=$(press_at 2 bracketleft)
 end=$(press_at 4 bracketright)
 
 # Several passes: each time the position jumps back a pass has ended ("]" itself sends it back
-# to the start once, so four jumps are three whole passes). No position read may lie further
-# than the slack outside the moments the keys were pressed at. The slack is the sound output's
-# buffer, which the engine's position counts from the sound already queued and which a pass's
-# end leaves to play out (0.2 to 0.3 s here), and a loaded machine's delay in taking a key.
-slack=400000
-passes=0 last=$end lowest=$end highest=0
-deadline=$((SECONDS + 20))
-while [ "$passes" -lt 4 ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "only $passes passes in 20 s (last position ${last} us)"
-  now=$(position)
-  [[ $now =~ ^[0-9]+$ ]] || fail "no position over MPRIS: [$now]"
-  ((now >= start - slack && now <= end + slack)) ||
-    fail "played at $now us, outside the section from $start to $end us"
-  ((now < last - 500000)) && passes=$((passes + 1))
-  ((now < lowest)) && lowest=$now
-  ((now > highest)) && highest=$now
-  last=$now
-  sleep 0.05
-done
+# to the start once, so four jumps are three whole passes).
+stays_in_section "$start" "$end" 4
 echo "keys at $start and $end us; 3 passes read between $lowest and $highest us"
 
 # "\": the section is gone and the file plays on past where the end mark stood.
