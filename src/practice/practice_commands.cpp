@@ -3,6 +3,7 @@
 #include "player/program.h"
 #include "practice/nudging.h"
 #include "practice/practice_passes.h"
+#include "practice/subtitle_lines.h"
 
 namespace zuk {
 namespace {
@@ -21,10 +22,7 @@ void TogglePractice(Program& p) {
 // "]" marks the end and, when section play is off, starts the loop at once: section play and
 // its repeat on, back to the start.
 void TakeEnd(RemoteWindow& r) {
-    if (!r.Check1.ticked()) {
-        r.Check2.setValue(1);
-        r.Check1.setValue(1);
-    }
+    StartRepeating(r);
     r.Command3.click();
 }
 
@@ -35,6 +33,12 @@ void Clear(RemoteWindow& r) {
 }
 
 }  // namespace
+
+void StartRepeating(RemoteWindow& r) {
+    if (r.Check1.ticked()) return;
+    r.Check2.setValue(1);
+    r.Check1.setValue(1);
+}
 
 void WirePracticeCommands(Program& p) {
     PracticeWindow& w = p.Practice;
@@ -51,6 +55,7 @@ void WirePracticeCommands(Program& p) {
     w.Clear.onClick = [&r] { Clear(r); };
     WireNudging(p);
     WirePasses(p);
+    WireSubtitleLines(p);
 }
 
 }  // namespace zuk

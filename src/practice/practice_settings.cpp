@@ -40,6 +40,8 @@ const BoxKey kBoxKeys[] = {
      kSpeedHigh, true, false},
 };
 constexpr const char* kTrainerOnKey = "TrainerOn.Value";
+// Written only when ticked: the file of a learner who never ticks it stays as it was.
+constexpr const char* kRestAsLongKey = "RestAsLong.Value";
 constexpr const char* kShownKey = "mnuSetPractice.Checked";
 
 bool GoodBoxValue(const BoxKey& key, std::string_view text) {
@@ -75,6 +77,7 @@ void TakeLine(PracticeSettings& settings, std::string_view line) {
         return;
     }
     if (EqualIgnoringCase(key, kTrainerOnKey)) TakeSwitch(settings.trainerOn, value);
+    if (EqualIgnoringCase(key, kRestAsLongKey)) TakeSwitch(settings.restAsLong, value);
     if (EqualIgnoringCase(key, kShownKey)) TakeSwitch(settings.shown, value);
 }
 
@@ -115,6 +118,7 @@ std::string FormatPracticeSettings(const Program& p) {
         if (GoodBoxValue(box, text)) out += Line(box.name, text);
     }
     out += Line(kTrainerOnKey, w.TrainerOn.ticked() ? "1" : "0");
+    if (w.RestAsLong.ticked()) out += Line(kRestAsLongKey, "1");
     out += Line(kShownKey, p.Main.mnuSetPractice.checked() ? "1" : "0");
     return out;
 }
@@ -124,6 +128,7 @@ void ApplyPracticeSettings(Program& p, const PracticeSettings& settings) {
     for (const BoxKey& box : kBoxKeys)
         if (const auto& value = settings.*box.field) (w.*box.box).setText(*value);
     if (settings.trainerOn) w.TrainerOn.setValue(*settings.trainerOn ? 1 : 0);
+    if (settings.restAsLong) w.RestAsLong.setValue(*settings.restAsLong ? 1 : 0);
     if (settings.shown) p.Main.mnuSetPractice.setChecked(*settings.shown);
 }
 

@@ -148,7 +148,7 @@ MediaTags FakePlayer::tags() const {
 }
 // Lines are found as the engine finds them, on whole milliseconds.
 std::optional<SubtitleLine> FakePlayer::subtitleLine() const {
-    if (openState_ != kOpenOpen) return std::nullopt;
+    if (!isOpen()) return std::nullopt;
     const double now = std::round(position * 1000) / 1000;
     std::optional<SubtitleLine> line;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -161,7 +161,7 @@ std::optional<SubtitleLine> FakePlayer::subtitleLine() const {
 }
 bool FakePlayer::seekSubtitleLine(int direction) {
     record(Call("seekSubtitleLine", direction));
-    if (openState_ != kOpenOpen) return false;
+    if (!isOpen()) return false;
     const double now = std::round(position * 1000) / 1000;
     std::optional<SubtitleLine> found;
     for (const SubtitleLine& line : lines) {

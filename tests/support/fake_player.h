@@ -118,6 +118,8 @@ class FakePlayer : public PlayerControl {
     void changeOpenState(int newState);
     void changePlayState(int newState);
     void finishOpening();
+    // A file is open: it has opened, or a test set a state other than closed.
+    bool isOpen() const { return !opening_ && state != PlayState::Closed; }
 
     bool opening_ = false;      // a file name was written and has not opened or failed yet
     bool opensPaused_ = false;  // paused while opening: it opens paused
