@@ -16,7 +16,8 @@ void MpvPlayer::showSubtitles() {
 
 std::optional<SubtitleLine> MpvPlayer::subtitleLine() const {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    if (!loaded_) return std::nullopt;
+    // Until a jump has landed the engine still shows the line where it stands.
+    if (!loaded_ || pendingSeek_) return std::nullopt;
     const double start = engine_.number(Prop::SubtitleStart, kNone);
     if (!std::isfinite(start)) return std::nullopt;
     SubtitleLine line{start, std::nullopt, engine_.text(Prop::SubtitleText)};
@@ -31,8 +32,12 @@ std::optional<SubtitleLine> MpvPlayer::subtitleLine() const {
 // line's start lies from the current position (not at all when there is no such line); the
 // delay is put back and the jump goes to that start. The engine finds lines on whole
 // milliseconds, and so does the jump.
+//
+// The engine looks lines up from where it stands: while it has not yet landed where it was sent
+// (a key held down repeats faster than that), a jump would find the line it is going to again,
+// so none is made.
 bool MpvPlayer::seekSubtitleLine(int direction) {
-    if (!loaded_ || direction == 0) return false;
+    if (!loaded_ || direction == 0 || pendingSeek_) return false;
     const double delay = engine_.number(Prop::SubtitleDelay);
     const double now = engine_.number(Prop::TimePos, lastPosition_);
     engine_.command({"sub-step", direction > 0 ? "1" : "-1"});

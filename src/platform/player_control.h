@@ -139,13 +139,14 @@ class PlayerControl {
     virtual bool heldAtSectionEnd() const = 0;
 
     // The subtitle line shown at the current position (of the subtitles inside the file, or of
-    // a subtitle file beside it with the same name); none between lines, without subtitles and
-    // while nothing is open.
+    // a subtitle file beside it with the same name); none between lines, without subtitles,
+    // while nothing is open and while the control has not yet got to a position it was sent to.
     virtual std::optional<SubtitleLine> subtitleLine() const = 0;
     // Jumps to the start of the next line that starts after the current position (direction
     // 1), or of the last one that ended before it (-1: inside a line, the one before); false,
-    // and no jump, where there is no such line. Of the subtitles inside a file only the lines
-    // read so far are known.
+    // and no jump, where there is no such line, or while the control has not yet got to a
+    // position it was sent to. Of the subtitles inside a file only the lines read so far are
+    // known.
     virtual bool seekSubtitleLine(int direction) = 0;
 
     // Moments of the media (seconds) marked on the control's seek bar: the section's bounds.

@@ -25,13 +25,15 @@ within() {
   awk -v at="$(position)" -v from="$1" -v to="$2" \
     'BEGIN { exit !(at >= from * 1000000 && at <= to * 1000000) }'
 }
-# jump KEY FROM TO: presses the key in the main window and waits until playback lies within
-# FROM and TO seconds: the start of a line and the second after it. Playing on by itself
-# would take longer than the wait to get there from where the key is pressed.
+# jump KEY FROM TO: presses the key in the main window and waits until playback goes on from
+# the start of a line, FROM, and lies before TO. The position reads as FROM as soon as the jump
+# is asked for; past it, the engine has landed there and shows the line: the next key finds it.
+# Playing on by itself would take longer than the wait to get there from where the key is
+# pressed.
 jump() {
   focus "$main"
   xdotool key "$1"
-  wait_until 3 within "$2" "$3" || fail "$1 did not go to $2 s: at $(position) us"
+  wait_until 3 within "$2.1" "$3" || fail "$1 did not go to $2 s: at $(position) us"
 }
 
 start_zuk "$work/lesson.mkv"

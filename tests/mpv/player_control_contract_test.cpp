@@ -330,7 +330,9 @@ TEST_P(Contract, SubtitleLinesBesideTheMediaAreSteppedThrough) {
     // Between lines, back is the line just heard.
     control.setCurrentPosition(3);
     ASSERT_TRUE(subject->waitFor([&] { return SameLine(control.subtitleLine(), std::nullopt); }));
-    EXPECT_TRUE(control.seekSubtitleLine(-1));
+    // Once the control has got there: until then it makes no jump.
+    bool back = false;
+    ASSERT_TRUE(subject->waitFor([&] { return back || (back = control.seekSubtitleLine(-1)); }));
     ASSERT_TRUE(subject->waitFor([&] { return SameLine(control.subtitleLine(), lines[0]); }));
     EXPECT_EQ(control.playState(), PlayState::Paused);
 }

@@ -46,6 +46,30 @@ TEST(SubtitlesOnEngine, ATrackInsideTheFileIsShownThoughNotMarkedDefault) {
     EXPECT_EQ(line.end, 5.5);
 }
 
+// Until a jump has landed the engine still shows the line it left, and would look the next
+// jump up from there: there is no line then, and no jump.
+TEST(SubtitlesOnEngine, UntilAJumpHasLandedThereIsNoLineAndNoJump) {
+    Media media;
+    const std::string path = media.write("twice.wav", *ReadWholeFile(media.tone(8)));
+    media.write("twice.srt", kSrt);
+    Harness h;
+    ASSERT_TRUE(OpenPausedAt(h, path, 1.2));
+    const auto shows = [&](const char* text) {
+        return WaitFor([&] {
+            const std::optional<SubtitleLine> line = h.player->subtitleLine();
+            return line && line->text == text;
+        });
+    };
+    ASSERT_TRUE(shows("one"));
+    ASSERT_TRUE(h.player->seekSubtitleLine(1));
+    EXPECT_FALSE(h.player->subtitleLine().has_value());
+    EXPECT_FALSE(h.player->seekSubtitleLine(1));
+    EXPECT_EQ(h.player->currentPosition(), 4);
+    ASSERT_TRUE(shows("two"));
+    EXPECT_TRUE(h.player->seekSubtitleLine(-1));
+    EXPECT_TRUE(shows("one"));
+}
+
 // Subtitle files beside the media that the engine cannot make lines of, or only odd ones:
 // the file plays, the control answers, nothing hangs.
 TEST(SubtitlesOnEngine, BrokenSubtitleFilesBesideTheMediaLeaveThePlayerWorking) {
