@@ -54,8 +54,15 @@ constexpr const char* kPropNames[] = {
     "ffmpeg-version",
     "playlist",
     "stream-open-filename",
+    "track-list",
+    "current-tracks/sub/id",
+    "file-local-options/sid",
+    "sub-start",
+    "sub-end",
+    "sub-text",
+    "sub-delay",
 };
-static_assert(std::size(kPropNames) == static_cast<size_t>(Prop::StreamOpenFilename) + 1);
+static_assert(std::size(kPropNames) == static_cast<size_t>(Prop::SubtitleDelay) + 1);
 
 const char* Name(Prop p) {
     return kPropNames[static_cast<size_t>(p)];
@@ -100,6 +107,9 @@ const EngineOptions kBaseOptions = {
     // that positions, ends and list play go on.
     {"audio-fallback-to-null", "yes"},
     {"audio-pitch-correction", "yes"},
+    // A subtitle file beside the media, named as it is ("clip.srt", "clip.en.ass"), comes with
+    // it: the practice window steps through its lines.
+    {"sub-auto", "exact"},
     {"hwdec", "no"},
     {"gpu-hwdec-interop", "no"},
     // The balance filter, changed at run time by af-command (mpv rebuilds no audio chain).
@@ -143,6 +153,15 @@ EngineError ErrorOf(const mpv_event_end_file& end) {
         default:
             return EngineError::Other;
     }
+}
+
+// The text under key in a map node; null where missing.
+const char* TextOf(const mpv_node& map, std::string_view key) {
+    if (map.format != MPV_FORMAT_NODE_MAP) return nullptr;
+    for (int k = 0; k < map.u.list->num; ++k)
+        if (map.u.list->keys[k] == key && map.u.list->values[k].format == MPV_FORMAT_STRING)
+            return map.u.list->values[k].u.string;
+    return nullptr;
 }
 
 // The id and filename of an entry of the engine's playlist (-1 and null where missing).
@@ -242,6 +261,20 @@ bool MpvEngine::setFlag(Prop p, bool value) {
 
 bool MpvEngine::setText(Prop p, const std::string& value) {
     return handle_ && mpv_set_property_string(handle_, Name(p), value.c_str()) >= 0;
+}
+
+bool MpvEngine::hasTrack(std::string_view type) const {
+    mpv_node list{};
+    if (!handle_ || mpv_get_property(handle_, Name(Prop::TrackList), MPV_FORMAT_NODE, &list) < 0)
+        return false;
+    bool found = false;
+    if (list.format == MPV_FORMAT_NODE_ARRAY)
+        for (int i = 0; i < list.u.list->num && !found; ++i) {
+            const char* trackType = TextOf(list.u.list->values[i], "type");
+            found = trackType && trackType == type;
+        }
+    mpv_free_node_contents(&list);
+    return found;
 }
 
 bool MpvEngine::command(const std::vector<std::string>& args) {

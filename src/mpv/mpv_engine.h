@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,13 @@ enum class Prop {
     FfmpegVersion,
     Playlist,            // the engine's own list of files: redirects insert their entries there
     StreamOpenFilename,  // what the file being loaded opens; changeable while it loads
+    TrackList,           // every track of the open file: its "type" is "video", "audio", "sub"
+    SubtitleTrack,       // the id of the subtitle track shown; unavailable while none is
+    FileSubtitleTrack,   // which subtitle track to show ("1": the first), for this file only
+    SubtitleStart,       // seconds: the line shown now; unavailable between lines
+    SubtitleEnd,         // seconds; unavailable as well where the line has no end
+    SubtitleText,
+    SubtitleDelay,  // seconds the lines are shown later than their times say
 };
 
 // Why a file stopped, as the engine reports it.
@@ -106,6 +114,9 @@ class MpvEngine : public QObject {
     bool setNumber(Prop p, double value);
     bool setFlag(Prop p, bool value);
     bool setText(Prop p, const std::string& value);
+
+    // Whether the open file has a track of the type ("video", "audio", "sub").
+    bool hasTrack(std::string_view type) const;
 
     // Runs an engine command; false when the engine refuses it.
     bool command(const std::vector<std::string>& args);

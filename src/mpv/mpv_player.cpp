@@ -230,6 +230,7 @@ void MpvPlayer::fileLoaded() {
     candidates_.clear();
     video_ = pictureFrom(Prop::Width, Prop::Height, Prop::TrackRotation);
     if (noPicture_) showAsSound();
+    showSubtitles();
     lastDuration_ = engine_.number(Prop::Duration);
     engine_.setFlag(Prop::Pause, paused_);
     sizeToPicture();

@@ -9,8 +9,8 @@
 
 #include "mpv/cover_art.h"
 #include "mpv/mpv_engine.h"
-#include "platform/picture_fit.h"
 #include "mpv/open_failure.h"
+#include "platform/picture_fit.h"
 #include "platform/player_control.h"
 
 namespace zuk {
@@ -58,6 +58,9 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void setSection(const std::optional<Section>& section) override;
     bool heldAtSectionEnd() const override;
     void setMarks(const std::vector<double>& seconds) override;
+    // Subtitle lines (subtitle_lines.cpp).
+    std::optional<SubtitleLine> subtitleLine() const override;
+    bool seekSubtitleLine(int direction) override;
     // The medium's tags and cover art (cover_art.cpp).
     MediaTags tags() const override;
     void writeCoverArt(const std::string& imagePath,
@@ -101,6 +104,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void setOpenState(int state);
     void updatePlayState();
     QString statusText() const;
+
+    void showSubtitles();
 
     // Picture size, layout and full screen (picture_size.cpp).
     PictureSize pictureFrom(Prop width, Prop height, Prop rotation) const;

@@ -70,6 +70,14 @@ struct Section {
     bool operator==(const Section&) const = default;
 };
 
+// A line of the open medium's subtitles, in seconds of the media.
+struct SubtitleLine {
+    double start = 0;
+    std::optional<double> end;  // none: the subtitles give the line no end
+    std::string text;           // without its formatting; empty for a picture
+    bool operator==(const SubtitleLine&) const = default;
+};
+
 // What the engine read of an open medium's own tags (ID3 version 2, Vorbis comments, MP4 or
 // ASF tags...), as UTF-8; empty where it found nothing. The clip information the control
 // shows comes from elsewhere (an ASX file's entry).
@@ -129,6 +137,17 @@ class PlayerControl {
     // True while playback holds at the end of a Hold section: it got there by itself, and
     // nothing has played, paused, stopped or moved it since.
     virtual bool heldAtSectionEnd() const = 0;
+
+    // The subtitle line shown at the current position (of the subtitles inside the file, or of
+    // a subtitle file beside it with the same name); none between lines, without subtitles,
+    // while nothing is open and while the control has not yet got to a position it was sent to.
+    virtual std::optional<SubtitleLine> subtitleLine() const = 0;
+    // Jumps to the start of the next line that starts after the current position (direction
+    // 1), or of the last one that ended before it (-1: inside a line, the one before); false,
+    // and no jump, where there is no such line, or while the control has not yet got to a
+    // position it was sent to. Of the subtitles inside a file only the lines read so far are
+    // known.
+    virtual bool seekSubtitleLine(int direction) = 0;
 
     // Moments of the media (seconds) marked on the control's seek bar: the section's bounds.
     virtual void setMarks(const std::vector<double>& seconds) = 0;

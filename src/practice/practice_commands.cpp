@@ -4,6 +4,7 @@
 #include "practice/kept_sections.h"
 #include "practice/nudging.h"
 #include "practice/practice_passes.h"
+#include "practice/subtitle_lines.h"
 
 namespace zuk {
 namespace {
@@ -22,10 +23,7 @@ void TogglePractice(Program& p) {
 // "]" marks the end and, when section play is off, starts the loop at once: section play and
 // its repeat on, back to the start.
 void TakeEnd(RemoteWindow& r) {
-    if (!r.Check1.ticked()) {
-        r.Check2.setValue(1);
-        r.Check1.setValue(1);
-    }
+    StartRepeating(r);
     r.Command3.click();
 }
 
@@ -36,6 +34,12 @@ void Clear(RemoteWindow& r) {
 }
 
 }  // namespace
+
+void StartRepeating(RemoteWindow& r) {
+    if (r.Check1.ticked()) return;
+    r.Check2.setValue(1);
+    r.Check1.setValue(1);
+}
 
 void WirePracticeCommands(Program& p) {
     PracticeWindow& w = p.Practice;
@@ -53,6 +57,7 @@ void WirePracticeCommands(Program& p) {
     WireNudging(p);
     WirePasses(p);
     WireKeptSections(p);
+    WireSubtitleLines(p);
 }
 
 }  // namespace zuk

@@ -7,6 +7,7 @@
 #include "controls/number_text.h"
 #include "player/program.h"
 #include "practice/routine.h"
+#include "practice/subtitle_lines.h"
 
 namespace zuk {
 namespace {
@@ -57,7 +58,7 @@ int TrainerTenths(const PracticeWindow& w, int pass) {
 
 bool PracticeRunsPasses(const Program& p) {
     const PracticeWindow& w = p.Practice;
-    return PassCount(p) > 0 || RestMs(w) > 0 || w.TrainerOn.ticked();
+    return PassCount(p) > 0 || RestMs(w) > 0 || w.RestAsLong.ticked() || w.TrainerOn.ticked();
 }
 
 void TrackPasses(Program& p) {
@@ -79,9 +80,12 @@ bool NextPass(Program& p, const Section& section) {
         if (!following) return false;
         next = *following;
     }
+    // Taken before the trainer sets the next pass's speed: a rest as long as the pass is as
+    // long as the pass just heard.
+    const int rest = w.RestAsLong.ticked() ? RestAsLongMs(p, section) : RestMs(w);
     ShowPass(p, w.PassNumber + 1);
     PlayerControl& player = p.platform.player;
-    if (RestMs(w) == 0) {
+    if (rest == 0) {
         player.setCurrentPosition(next.start);
         player.play();  // the player held at the end mark: it plays the next pass
         return true;
@@ -92,7 +96,7 @@ bool NextPass(Program& p, const Section& section) {
     player.setCurrentPosition(next.start);
     // The section timer finds the hold up to one of its 10 ms ticks late, 5 ms on average: the
     // rest counts from the hold itself.
-    w.RestTimer.setInterval(std::max(1, RestMs(w) - kMeanNoticeMs));
+    w.RestTimer.setInterval(std::max(1, rest - kMeanNoticeMs));
     w.RestTimer.start();
     return true;
 }

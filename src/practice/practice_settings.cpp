@@ -40,6 +40,8 @@ const BoxKey kBoxKeys[] = {
      kSpeedHigh, true, false},
 };
 constexpr const char* kTrainerOnKey = "TrainerOn.Value";
+// Written only when ticked: the file of a learner who never ticks it stays as it was.
+constexpr const char* kRestAsLongKey = "RestAsLong.Value";
 constexpr const char* kShownKey = "mnuSetPractice.Checked";
 
 bool GoodBoxValue(const BoxKey& key, std::string_view text) {
@@ -71,6 +73,7 @@ void TakeLine(PracticeSettings& settings, std::string_view line) {
     if (!setting) return;
     const auto [key, value] = *setting;
     if (TakePracticeValue(settings, key, value)) return;
+    if (EqualIgnoringCase(key, kRestAsLongKey)) TakeSwitch(settings.restAsLong, value);
     if (EqualIgnoringCase(key, kShownKey)) TakeSwitch(settings.shown, value);
 }
 
@@ -139,7 +142,8 @@ PracticeSettings ReadPracticeSettings(const std::string& path) {
 }
 
 std::string FormatPracticeSettings(const Program& p) {
-    return FormatPracticeValues(PracticeValues(p)) +
+    const std::string rest = p.Practice.RestAsLong.ticked() ? Line(kRestAsLongKey, "1") : "";
+    return FormatPracticeValues(PracticeValues(p)) + rest +
            Line(kShownKey, p.Main.mnuSetPractice.checked() ? "1" : "0");
 }
 
@@ -148,6 +152,7 @@ void ApplyPracticeSettings(Program& p, const PracticeSettings& settings) {
     for (const BoxKey& box : kBoxKeys)
         if (const auto& value = settings.*box.field) (w.*box.box).setText(*value);
     if (settings.trainerOn) w.TrainerOn.setValue(*settings.trainerOn ? 1 : 0);
+    if (settings.restAsLong) w.RestAsLong.setValue(*settings.restAsLong ? 1 : 0);
     if (settings.shown) p.Main.mnuSetPractice.setChecked(*settings.shown);
 }
 

@@ -29,6 +29,7 @@ struct PracticeSettings {
     std::optional<std::string> count;  // blank: endless
     std::optional<std::string> rest;
     std::optional<bool> trainerOn;
+    std::optional<bool> restAsLong;
     std::optional<std::string> firstSpeed;
     std::optional<std::string> speedStep;
     std::optional<std::string> topSpeed;

@@ -50,6 +50,15 @@ class PracticeWindow : public Window {
 
     // The sections kept with the file playing, and the routine.
     KeptSectionsFrame Kept;
+    // The subtitle lines: the keys Ctrl+Left, Ctrl+Right and ";" of the main and list windows
+    // click the buttons. The section becomes the line shown, or the rest after each pass as
+    // long as the pass took to play, for the learner to say the line again in the silence.
+    Frame Lines{"字幕の行"};
+    Button PreviousLine{"← 前の行(&B)"};
+    Button NextLine{"次の行 →(&F)"};
+    Button TakeLine{"この行を区間に ;(&I)"};
+    CheckBox RestAsLong{"間を区間と同じ長さにする(&W)"};
+    Label LineText;  // the line last made the section
 
     // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
     // the mouse wheel over its box.

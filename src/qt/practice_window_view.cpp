@@ -108,12 +108,23 @@ PracticeWindowView::PracticeWindowView(PracticeWindow& model, RemoteWindow& remo
         left += 1170;
     }
 
-    PlaceKeptSections(client, model.Kept, {3780, 0, 3300, 3300});
+    PlaceKeptSections(client, model.Kept, {3780, 0, 3300, 5160});
+    auto* lines = Place<QGroupBox>(client, model.Lines, {60, 3360, 3660, 1800});
+    Place<QPushButton>(lines, model.PreviousLine, {120, 300, 1680, 330})->setAutoDefault(false);
+    Place<QPushButton>(lines, model.NextLine, {1860, 300, 1680, 330})->setAutoDefault(false);
+    Place<QPushButton>(lines, model.TakeLine, {120, 690, 3420, 330})->setAutoDefault(false);
+    Place<QCheckBox>(lines, model.RestAsLong, {120, 1080, 3420, 270});
+    Place<QLabel>(lines, model.LineText, {120, 1410, 3420, 285})
+        ->setAccessibleName(QStringLiteral("区間にした字幕の行"));
 }
 
 void AddSectionKeys(QWidget* window, PracticeWindow& practice) {
-    const std::pair<const char*, Button*> keys[] = {
-        {"[", &practice.TakeStart}, {"]", &practice.TakeEnd}, {"\\", &practice.Clear}};
+    const std::pair<const char*, Button*> keys[] = {{"[", &practice.TakeStart},
+                                                    {"]", &practice.TakeEnd},
+                                                    {"\\", &practice.Clear},
+                                                    {"Ctrl+Left", &practice.PreviousLine},
+                                                    {"Ctrl+Right", &practice.NextLine},
+                                                    {";", &practice.TakeLine}};
     for (const auto& key : keys) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.first)), window);
         Button* button = key.second;

@@ -16,8 +16,9 @@ class PracticeWindowView : public ModelWindow {
     PracticeWindowView(PracticeWindow& model, RemoteWindow& remote, QtWindowOps& windowOps);
 };
 
-// The section keys "[", "]" and "\" in a window: they click the practice window's buttons.
-// A text box with the focus takes them as typed characters, as it takes any other.
+// The section keys "[", "]" and "\", and the subtitle lines' Ctrl+Left, Ctrl+Right and ";",
+// in a window: they click the practice window's buttons. A text box with the focus takes them
+// as it takes them anywhere: typed characters, Ctrl+arrows a word back and on.
 void AddSectionKeys(QWidget* window, PracticeWindow& practice);
 
 }  // namespace zuk

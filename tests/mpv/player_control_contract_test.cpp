@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class Subject {
     virtual EventLog& log() = 0;
     // Lets the control do what it does by itself until done() holds; gives done().
     virtual bool waitFor(const std::function<bool()>& done) = 0;
+    // The lines of a subtitle file the test wrote beside the media it opens next.
+    virtual void subtitlesBeside(const std::vector<SubtitleLine>& lines) = 0;
 };
 
 class RealControl final : public Subject {
@@ -36,6 +39,8 @@ class RealControl final : public Subject {
     PlayerControl& control() override { return *harness_.player; }
     EventLog& log() override { return harness_.log; }
     bool waitFor(const std::function<bool()>& done) override { return test::WaitFor(done); }
+    // The engine reads the file itself.
+    void subtitlesBeside(const std::vector<SubtitleLine>&) override {}
 
   private:
     test::Harness harness_;
@@ -54,6 +59,7 @@ class FakeControl final : public Subject {
         }
         return done();
     }
+    void subtitlesBeside(const std::vector<SubtitleLine>& lines) override { fake_.lines = lines; }
 
   private:
     test::FakePlayer fake_;
@@ -255,6 +261,92 @@ TEST_P(Contract, APassSectionHoldsAtTheFilesOwnEndToo) {
         EXPECT_FALSE(control.heldAtSectionEnd()) << pass;
     }
     EXPECT_EQ(events(), Events{});
+}
+
+// An SRT file's times: 00:00:04,000 for 4 s.
+std::string SrtTime(double seconds) {
+    const int ms = static_cast<int>(std::lround(seconds * 1000));
+    char text[32];
+    std::snprintf(text, sizeof text, "00:%02d:%02d,%03d", ms / 60000, ms / 1000 % 60, ms % 1000);
+    return text;
+}
+
+std::string Srt(const std::vector<SubtitleLine>& lines) {
+    std::string srt;
+    int number = 0;
+    for (const SubtitleLine& line : lines)
+        srt += std::to_string(++number) + "\r\n" + SrtTime(line.start) + " --> " +
+               SrtTime(*line.end) + "\r\n" + line.text + "\r\n\r\n";
+    return srt;
+}
+
+::testing::AssertionResult SameLine(const std::optional<SubtitleLine>& got,
+                                    const std::optional<SubtitleLine>& want) {
+    const auto text = [](const std::optional<SubtitleLine>& line) {
+        return line ? line->text + " " + std::to_string(line->start) + "-" +
+                          (line->end ? std::to_string(*line->end) : std::string("?"))
+                    : std::string("none");
+    };
+    const bool same =
+        got.has_value() == want.has_value() &&
+        (!got || (got->text == want->text && std::abs(got->start - want->start) < 1e-6 &&
+                  got->end.has_value() && std::abs(*got->end - *want->end) < 1e-6));
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << text(got) << ", expected " << text(want);
+}
+
+// The lines of a subtitle file beside the media: the jumps land on a line's start, the line
+// then shows, and where there is no line to go to nothing moves. Paused, so that the position
+// stands where the jump put it.
+TEST_P(Contract, SubtitleLinesBesideTheMediaAreSteppedThrough) {
+    const std::vector<SubtitleLine> lines = {
+        {1.0, 2.5, "one"}, {4.0, 5.5, "two"}, {7.0, 8.5, "three"}};
+    const std::string lesson = media.write("lesson.wav", *ReadWholeFile(media.tone(10)));
+    media.write("lesson.srt", Srt(lines));
+    subject->subtitlesBeside(lines);
+    control.setFileName(lesson);
+    control.pause();
+    ASSERT_TRUE(waitForState(PlayState::Paused));
+    EXPECT_TRUE(SameLine(control.subtitleLine(), std::nullopt));
+    // The first line; the engine may take a moment after the open before it knows the lines.
+    bool jumped = false;
+    ASSERT_TRUE(subject->waitFor([&] { return jumped || (jumped = control.seekSubtitleLine(1)); }));
+    ASSERT_TRUE(subject->waitFor([&] { return SameLine(control.subtitleLine(), lines[0]); }));
+
+    const struct {
+        int direction;
+        bool jumps;
+        int shown;  // the line shown then, at its start
+    } steps[] = {{1, true, 1}, {-1, true, 0}, {-1, false, 0}, {1, true, 1},
+                 {1, true, 2}, {1, false, 2}, {-1, true, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.direction) + " to " + std::to_string(step.shown));
+        const SubtitleLine& shown = lines[step.shown];
+        EXPECT_EQ(control.seekSubtitleLine(step.direction), step.jumps);
+        ASSERT_TRUE(subject->waitFor([&] { return SameLine(control.subtitleLine(), shown); }))
+            << SameLine(control.subtitleLine(), shown).message();
+        EXPECT_NEAR(control.currentPosition(), shown.start, 0.01);
+    }
+    // Between lines, back is the line just heard.
+    control.setCurrentPosition(3);
+    ASSERT_TRUE(subject->waitFor([&] { return SameLine(control.subtitleLine(), std::nullopt); }));
+    // Once the control has got there: until then it makes no jump.
+    bool back = false;
+    ASSERT_TRUE(subject->waitFor([&] { return back || (back = control.seekSubtitleLine(-1)); }));
+    ASSERT_TRUE(subject->waitFor([&] { return SameLine(control.subtitleLine(), lines[0]); }));
+    EXPECT_EQ(control.playState(), PlayState::Paused);
+}
+
+TEST_P(Contract, WithoutSubtitlesThereAreNoLinesToGoTo) {
+    control.setFileName(tone);
+    control.pause();
+    ASSERT_TRUE(waitForState(PlayState::Paused));
+    const double at = control.currentPosition();
+    EXPECT_TRUE(SameLine(control.subtitleLine(), std::nullopt));
+    EXPECT_FALSE(control.seekSubtitleLine(1));
+    EXPECT_FALSE(control.seekSubtitleLine(-1));
+    EXPECT_EQ(control.currentPosition(), at);
+    EXPECT_EQ(positions(), Events{});
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerControl, Contract, ::testing::Values(Kind::Libmpv, Kind::Fake),

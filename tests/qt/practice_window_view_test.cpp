@@ -32,6 +32,22 @@ struct PracticeView : ::testing::Test {
     }
 };
 
+// A main window with the section keys, a text box and another control that takes the focus,
+// shown and active.
+struct KeysWindow {
+    explicit KeysWindow(PracticeWindow& model) {
+        window.setCentralWidget(client);
+        other->setFocusPolicy(Qt::StrongFocus);
+        AddSectionKeys(&window, model);
+        window.show();
+        window.activateWindow();
+    }
+    QMainWindow window;
+    QWidget* client = new QWidget(&window);
+    QLineEdit* box = new QLineEdit(client);
+    QWidget* other = new QWidget(client);
+};
+
 // The section keys of a window reach the practice window's buttons, except while a text box
 // of that window has the focus: there they are typed.
 TEST_F(PracticeView, SectionKeysClickUnlessATextBoxHasTheFocus) {
@@ -39,26 +55,44 @@ TEST_F(PracticeView, SectionKeysClickUnlessATextBoxHasTheFocus) {
     model.TakeStart.onClick = [&] { clicked += '['; };
     model.TakeEnd.onClick = [&] { clicked += ']'; };
     model.Clear.onClick = [&] { clicked += '\\'; };
-    QMainWindow window;
-    auto* client = new QWidget(&window);
-    window.setCentralWidget(client);
-    auto* box = new QLineEdit(client);
-    auto* other = new QWidget(client);
-    other->setFocusPolicy(Qt::StrongFocus);
-    AddSectionKeys(&window, model);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    KeysWindow keys(model);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&keys.window));
 
-    other->setFocus();
+    keys.other->setFocus();
     for (const Qt::Key key : {Qt::Key_BracketLeft, Qt::Key_BracketRight, Qt::Key_Backslash})
-        QTest::keyClick(other, key);
+        QTest::keyClick(keys.other, key);
     EXPECT_EQ(clicked, "[]\\");
 
-    box->setFocus();
-    QTest::keyClicks(box, "[]\\");
+    keys.box->setFocus();
+    QTest::keyClicks(keys.box, "[]\\");
     EXPECT_EQ(clicked, "[]\\");
-    EXPECT_EQ(box->text(), "[]\\");
+    EXPECT_EQ(keys.box->text(), "[]\\");
+}
+
+// The subtitle lines' keys as well; in a text box Ctrl+Left and Ctrl+Right move by words.
+TEST_F(PracticeView, SubtitleLineKeysClickUnlessATextBoxHasTheFocus) {
+    std::string clicked;
+    model.PreviousLine.onClick = [&] { clicked += '<'; };
+    model.NextLine.onClick = [&] { clicked += '>'; };
+    model.TakeLine.onClick = [&] { clicked += ';'; };
+    KeysWindow keys(model);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&keys.window));
+
+    keys.other->setFocus();
+    QTest::keyClick(keys.other, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(keys.other, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(keys.other, Qt::Key_Semicolon);
+    EXPECT_EQ(clicked, "><;");
+
+    keys.box->setFocus();
+    QTest::keyClicks(keys.box, "ab cd");
+    QTest::keyClick(keys.box, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(keys.box->cursorPosition(), 3);
+    QTest::keyClick(keys.box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(keys.box->cursorPosition(), 5);
+    QTest::keyClick(keys.box, Qt::Key_Semicolon);
+    EXPECT_EQ(clicked, "><;");
+    EXPECT_EQ(keys.box->text(), "ab cd;");
 }
 
 // Up and Down nudge the bound of the box with the focus, by 0.01 s, 0.1 s with Shift and 1 s

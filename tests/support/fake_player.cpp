@@ -1,6 +1,7 @@
 #include "support/fake_player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -144,6 +145,33 @@ void FakePlayer::setSection(const std::optional<Section>& s) {
 }
 MediaTags FakePlayer::tags() const {
     return openState_ == kOpenOpen ? mediaTags : MediaTags{};
+}
+// Lines are found as the engine finds them, on whole milliseconds.
+std::optional<SubtitleLine> FakePlayer::subtitleLine() const {
+    if (!isOpen()) return std::nullopt;
+    const double now = std::round(position * 1000) / 1000;
+    std::optional<SubtitleLine> line;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double until = lines[i].end           ? *lines[i].end
+                             : i + 1 < lines.size() ? lines[i + 1].start
+                                                    : length;
+        if (lines[i].start <= now && now < until && !line) line = lines[i];
+    }
+    return line;
+}
+bool FakePlayer::seekSubtitleLine(int direction) {
+    record(Call("seekSubtitleLine", direction));
+    if (!isOpen()) return false;
+    const double now = std::round(position * 1000) / 1000;
+    std::optional<SubtitleLine> found;
+    for (const SubtitleLine& line : lines) {
+        if (direction > 0 && line.start > now && (!found || line.start < found->start))
+            found = line;
+        if (direction < 0 && line.end && *line.end < now && (!found || *line.end > *found->end))
+            found = line;
+    }
+    if (found) setCurrentPosition(found->start);
+    return found.has_value();
 }
 void FakePlayer::writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) {
     record(Call("writeCoverArt", imagePath));

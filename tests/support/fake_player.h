@@ -43,7 +43,10 @@ class FakePlayer : public PlayerControl {
     bool held = false;          // holds at the end of its Hold section
     std::vector<double> marks;  // on its seek bar, seconds
     MediaTags mediaTags;        // what the engine read of the file's tags
-    std::string coverArt;       // the bytes of the file's cover art; none when empty
+    // The file's subtitle lines, in order of their starts; a line without an end shows until
+    // the next one starts.
+    std::vector<SubtitleLine> lines;
+    std::string coverArt;  // the bytes of the file's cover art; none when empty
     // Cover art requests not answered yet: the image path and what to tell.
     std::vector<std::pair<std::string, std::function<void(bool)>>> coverArtRequests;
 
@@ -86,6 +89,8 @@ class FakePlayer : public PlayerControl {
     bool heldAtSectionEnd() const override { return held; }
     void setMarks(const std::vector<double>& seconds) override { marks = seconds; }
     MediaTags tags() const override;
+    std::optional<SubtitleLine> subtitleLine() const override;
+    bool seekSubtitleLine(int direction) override;
     // Kept until answerCoverArt(), as the control answers later.
     void writeCoverArt(const std::string& imagePath, std::function<void(bool)> done) override;
     // Writes coverArt for every request (when there is any) and tells each.
@@ -113,6 +118,8 @@ class FakePlayer : public PlayerControl {
     void changeOpenState(int newState);
     void changePlayState(int newState);
     void finishOpening();
+    // A file is open: it has opened, or a test set a state other than closed.
+    bool isOpen() const { return !opening_ && state != PlayState::Closed; }
 
     bool opening_ = false;      // a file name was written and has not opened or failed yet
     bool opensPaused_ = false;  // paused while opening: it opens paused
