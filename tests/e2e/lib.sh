@@ -302,9 +302,10 @@ wait_playing() {
 # and highest position read. Fails when a reading lies further than the slack outside START and
 # END (microseconds), or after 20 s. The slack is the sound output's buffer, which the engine's
 # position counts from the sound already queued and which a pass's end leaves to play out (0.2 to
-# 0.3 s here), and a loaded machine's delay in taking a key.
+# 0.3 s here, 0.4 s seen right after the jump back on a busy machine), and a loaded machine's
+# delay in taking a key. A pass that ran on or a jump to the file's start lies seconds outside.
 stays_in_section() {
-  local start=$1 end=$2 slack=400000 jumps=0 last=$2 now
+  local start=$1 end=$2 slack=500000 jumps=0 last=$2 now
   lowest=$2 highest=0
   local deadline=$((SECONDS + 20))
   while [ "$jumps" -lt "$3" ]; do
