@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "controls/button.h"
 #include "controls/check_box.h"
+#include "controls/observers.h"
 #include "controls/text_box.h"
 #include "controls/timer.h"
 #include "controls/window.h"
@@ -58,7 +60,11 @@ class PracticeWindow : public Window {
     Button NextLine{"次の行 →(&F)"};
     Button TakeLine{"この行を区間に ;(&I)"};
     CheckBox RestAsLong{"間を区間と同じ長さにする(&W)"};
-    Label LineText;  // the line last made the section
+    // The line made the section, shown while the section is that line: bounds changed by
+    // hand, a clear or another file takes it away.
+    Label LineText;
+    std::string LineStart, LineEnd;  // the line's bounds as the boxes show them
+    Subscription LineWatch[3];       // the two boxes and the player's events
 
     // A bound moved by a step (hundredths of a second, negative back) from the keyboard or
     // the mouse wheel over its box.

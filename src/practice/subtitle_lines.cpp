@@ -29,11 +29,14 @@ void TakeLine(Program& p) {
     // 4.1 s is 409.99999999999994 hundredths: the slack keeps whole hundredths whole.
     const double start = std::floor(line->start * 100 + 1e-6) / 100;
     const double end = std::min(std::ceil(*line->end * 100 - 1e-6) / 100, player.duration());
-    r.Text1.setText(FormatSectionBound(start));
-    r.Text2.setText(FormatSectionBound(end));
+    PracticeWindow& w = p.Practice;
+    w.LineStart = FormatSectionBound(start);
+    w.LineEnd = FormatSectionBound(end);
+    r.Text1.setText(w.LineStart);
+    r.Text2.setText(w.LineEnd);
     std::string text = line->text;
     std::ranges::replace(text, '\n', ' ');  // the lines of a line, on one
-    p.Practice.LineText.setCaption(text);
+    w.LineText.setCaption(text);
     // The passes of the line are counted from the first.
     ForgetPasses(p);
     StartRepeating(r);
@@ -52,6 +55,17 @@ void WireSubtitleLines(Program& p) {
     w.PreviousLine.onClick = [&p] { Jump(p, -1); };
     w.NextLine.onClick = [&p] { Jump(p, 1); };
     w.TakeLine.onClick = [&p] { TakeLine(p); };
+    const auto forgetUnlessLine = [&p] {
+        PracticeWindow& practice = p.Practice;
+        if (p.Remote.Text1.text() != practice.LineStart ||
+            p.Remote.Text2.text() != practice.LineEnd)
+            practice.LineText.setCaption("");
+    };
+    w.LineWatch[0] = p.Remote.Text1.observe(forgetUnlessLine);
+    w.LineWatch[1] = p.Remote.Text2.observe(forgetUnlessLine);
+    w.LineWatch[2] = p.observePlayerEvents([&p](PlayerEvent e) {
+        if (e == PlayerEvent::OpenState) p.Practice.LineText.setCaption("");
+    });
 }
 
 }  // namespace zuk

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "playback/open_media.h"
 #include "practice/practice_passes.h"
 #include "practice/practice_settings.h"
 #include "support/program_fixture.h"
@@ -55,6 +58,32 @@ TEST_F(SubtitleLines, KeysStepThroughTheLinesAndLoopEach) {
     f.player.position = 4.3;
     w().PreviousLine.click();
     EXPECT_DOUBLE_EQ(f.player.position, 1.0);
+}
+
+// The line's text shows while the section is that line: a bound typed or nudged, a clear, or
+// another file takes it away; a box greyed and back does not.
+TEST_F(SubtitleLines, TheLinesTextGoesWithItsSection) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"start typed", [&] { r().Text1.setText("1.01"); }},
+        {"end nudged", [&] { w().nudge(PracticeWindow::Bound::End, 1); }},
+        {"cleared", [&] { w().Clear.click(); }},
+        {"another file", [&] { OpenMedia(*f.program, f.dir.file("next.avi")); }},
+    };
+    f.dir.write("next.avi", "");
+    for (const auto& c : cases) {
+        f.player.state = PlayState::Playing;
+        f.player.position = 1.2;
+        w().TakeLine.click();
+        ASSERT_EQ(w().LineText.caption(), "one") << c.name;
+        r().Text1.setEnabled(false);
+        r().Text1.setEnabled(true);
+        EXPECT_EQ(w().LineText.caption(), "one") << c.name;
+        c.change();
+        EXPECT_EQ(w().LineText.caption(), "") << c.name;
+    }
 }
 
 // Where there is no line to take or to go to, the keys leave the running section, the bounds
