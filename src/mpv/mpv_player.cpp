@@ -13,6 +13,7 @@
 #include "mpv/transport_bar.h"
 #include "mpv/video_surface.h"
 #include "platform/files.h"
+#include "platform/freed_memory.h"
 #include "platform/text_codec.h"
 #include "playback/asx_reader.h"
 #include "qt/twips.h"
@@ -121,7 +122,9 @@ void MpvPlayer::wireEngine() {
     engine_.onFileLoaded = [this](int64_t load) {
         if (load == load_) fileLoaded();
     };
+    // Whatever file ended, the engine has let go of its buffers by now.
     engine_.onEndFile = [this](EndReason reason, EngineError error, int64_t load) {
+        ReturnFreedMemory();
         if (load == load_) fileEnded(reason, error);
     };
     engine_.onRedirect = [this](const std::vector<std::string>& entries, int64_t load) {
