@@ -9,20 +9,28 @@
 # threads (/proc) at every open of the first entry, and prints them per block of opens: the
 # first 100, then each tenth of the run. Fails unless the median resident memory of the last
 # block is at most 2 MB above that of the first block after the first 100 opens, the usual
-# number of descriptors and of threads stays that of the first 100 opens, no open came more than
+# number of descriptors and of threads stays that of the first block, no open came more than
 # 10 s after the one before (each such stall is printed), random play showed in the order of the
 # entries exactly while it was on, and zuk ended with status 0 at the media controls' Quit. An
 # open takes about a second (the list's deferred start waits 1 s): 10,000 take about three hours.
-#   tests/stress/list_opens.sh [ZUK_BINARY] [OPENS]   (default: the release build, 10000; at least 300)
-#   tests/stress/list_opens.sh "" 300                 (the release build, 300 opens)
+# PACE "next" opens the next entry as soon as one has opened, by the media controls' Pause and
+# Next (Next while paused starts its entry at once, paused): each file is opened and dropped while
+# it loads, thousands of opens in minutes. Next walks the list in its order whether random play is
+# on or not, so at that pace only the files that fail move on at random, and the order is not
+# judged; the key is still pressed and its saved state checked.
+#   tests/stress/list_opens.sh [ZUK_BINARY] [OPENS] [PACE]   (default: the release build, 10000, list)
+#   tests/stress/list_opens.sh "" 300                        (the release build, 300 opens)
+#   tests/stress/list_opens.sh "" 10000 next                 (10,000 opens, one after the other)
 # Runs on the caller's display, or on a virtual one (Xvfb with openbox) when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/stress/lib.sh
 zuk=$(realpath -m "${1:-build/release/src/zuk}")
 opens=${2:-10000}
+pace=${3:-list}
 [[ $opens =~ ^[0-9]+$ ]] && [ "$opens" -ge 300 ] || { echo "list_opens: OPENS must be a number of at least 300" >&2; exit 2; }
-stress_inside "${1:-}" "$0" "$zuk" "$opens"
+[[ $pace = list || $pace = next ]] || { echo "list_opens: PACE must be list or next" >&2; exit 2; }
+stress_inside "${1:-}" "$0" "$zuk" "$opens" "$pace"
 
 baseline_opens=100     # memory growth counts from here; fds and threads keep this range
 allowed_growth_kb=2048
@@ -78,15 +86,18 @@ mkfifo "$events"
 # A track is announced once both its number and its URL have been read from one signal, in
 # whichever order the dictionary holds them.
 announcements() {
-  local line meta=0 url=0 n="" ms="" e=""
+  local line meta=0 url=0 st=0 n="" ms="" e=""
   while IFS= read -r line; do
     case "$line" in
       *member=PropertiesChanged*)
-        meta=0 url=0 n="" e="" ms=${line#*time=} ms=${ms%% *} ms=${ms/./} ms=$((10#${ms:0:-3})) ;;
+        meta=0 url=0 st=0 n="" e="" ms=${line#*time=} ms=${ms%% *} ms=${ms/./} ms=$((10#${ms:0:-3})) ;;
       *'string "Metadata"'*) meta=1 ;;
       *'object path "/org/zuk/Track/'*) [ "$meta" = 0 ] || { n=${line##*/} n=${n%\"}; } ;;
       *'NoTrack"'*) [ "$meta" = 0 ] || echo closed ;;
       *'string "xesam:url"'*) url=$meta ;;
+      *'string "PlaybackStatus"'*) st=1 ;;
+      *'string "Playing"'* | *'string "Paused"'* | *'string "Stopped"'*)
+        [ "$st" = 0 ] || { st=${line%\"} st=${st##*\"}; echo "status $st"; st=0; } ;;
       *'string "'*) [ "$url" = 0 ] || { e=${line##*/} e=${e:0:2} url=0; } ;;
     esac
     if [[ $n =~ ^[0-9]+$ && $e =~ ^[0-9][0-9]$ ]]; then
@@ -120,17 +131,18 @@ next_event() {
 }
 
 start_zuk
+# player METHOD: calls a method of the media controls' player interface; false when it failed.
+player() {
+  dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zuk /org/mpris/MediaPlayer2 "org.mpris.MediaPlayer2.Player.$1" >/dev/null 2>&1
+}
 # The list starts at the media controls' Next (the list's own next entry); a window that has
 # just come up may not be on the bus yet.
-started() {
-  dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zuk /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next >/dev/null 2>&1 &&
-    next_event
-}
+started() { player Next && next_event; }
 wait_until 30 started || { cat "$work/zuk.log" >&2; fail "the list did not start"; }
 
 t0=$(now_ms)
 count=0 last_open_ms=$t0 last_entry="" stalls=0 closed=0 stuck=""
-random=0 toggles=0 next_toggle=$toggle_every
+random=0 toggles=0 next_toggle=$toggle_every status_now=""
 # The figures of each block of opens (the first 100, then STEP each): the resident memory at
 # every open; the descriptors and threads at every open of the first entry (a video with sound),
 # since the engine's threads and the file being opened come and go with the kind of file and
@@ -162,11 +174,15 @@ row() {
   printf '%6d-%-6d %7.1f   %6s %6s %6s   %-11s %-11s %7.1f\n' "$block_from" "$count" \
     "$(awk -v ms=$(($(now_ms) - t0)) 'BEGIN { print ms / 60000 }')" "$(mb "${rss[0]}")" "$(mb "${rss[1]}")" "$(mb "${rss[2]}")" \
     "$f" "$t" "$(awk -v ms="$block_gap_ms" 'BEGIN { print ms / 1000 }')"
-  if [ "$rows" = 0 ]; then
+  # The usual figures are those of the first block that opened entry 01 (at the next pace the
+  # first 100 opens may pass it over).
+  if [ -z "$usual_fds" ] && [ "$f" != - ]; then
     usual_fds=${f%% *} usual_threads=${t%% *}
   else
     [ "$f" = - ] || [ "${f%% *}" = "$usual_fds" ] || fd_out="${fd_out:+$fd_out, }${f%% *} up to open $count"
     [ "$t" = - ] || [ "${t%% *}" = "$usual_threads" ] || thread_out="${thread_out:+$thread_out, }${t%% *} up to open $count"
+  fi
+  if [ "$rows" != 0 ]; then
     [ -n "$base_rss" ] || base_rss=${rss[1]} base_block="$block_from-$count"
     last_rss=${rss[1]}
   fi
@@ -190,6 +206,15 @@ while [ "$count" -lt "$opens" ]; do
     closed=$((closed + 1))
     continue
   fi
+  # At the next pace a file that plays is paused, and a paused one left for the next entry, which
+  # then opens paused. A clip may end before its pause: its Next waits for the deferred start.
+  if [ "$kind" = status ]; then
+    status_now=$n
+    if [ "$pace" = next ] && [ "$count" -lt "$opens" ]; then
+      case "$status_now" in Playing) player Pause || true ;; Paused) player Next || true ;; esac
+    fi
+    continue
+  fi
   [[ $n =~ ^[0-9]+$ ]] && [ "$n" -gt "$count" ] || continue
   gap=$((at_ms - last_open_ms))
   ((gap <= block_gap_ms)) || block_gap_ms=$gap
@@ -205,6 +230,7 @@ while [ "$count" -lt "$opens" ]; do
   block_rss+=("$(rss_kb)")
   [ "$entry" != 01 ] || block_fds+=("$(fds)") block_threads+=("$(threads)")
   [ "$count" -lt "$next_row" ] || { row; next_row=$(((count / step + 1) * step)); }
+  [ "$pace" = list ] || [ "$status_now" != Paused ] || [ "$count" -ge "$opens" ] || player Next || true
   if [ "$count" -ge "$next_toggle" ] && [ "$count" -lt "$opens" ]; then
     focus "$main" || true
     xdotool key alt+r
@@ -234,18 +260,18 @@ for s in "${!stretch_steps[@]}"; do
   fi
 done
 echo
-echo "list_opens: $count opens of $opens in $((($(now_ms) - t0) / 60000)) minutes; $closed announcements of no track (files that failed)"
+echo "list_opens ($pace): $count opens of $opens in $((($(now_ms) - t0) / 60000)) minutes; $closed announcements of no track (files that failed)"
 echo "  resident memory (median of a block's opens): $(mb "${base_rss:-0}") MB over opens $base_block, $(mb "${last_rss:-0}") MB over the last block: growth $growth_kb kB (allowed $allowed_growth_kb kB)"
-echo "  file descriptors at an open of entry 01: usually $usual_fds over the first $baseline_opens opens${fd_out:+; later blocks usually other: $fd_out}"
-echo "  threads at an open of entry 01: usually $usual_threads over the first $baseline_opens opens${thread_out:+; later blocks usually other: $thread_out}"
+echo "  file descriptors at an open of entry 01: usually $usual_fds in the first block that opened it${fd_out:+; later blocks usually other: $fd_out}"
+echo "  threads at an open of entry 01: usually $usual_threads in the first block that opened it${thread_out:+; later blocks usually other: $thread_out}"
 echo "  stalls (over $stall_s s from one open to the next): $stalls"
 echo "  random off: $steps_off steps, $back_off not to a later entry; random on: $steps_on steps, $back_on not to a later entry; Alt+R pressed $toggles times"
 [ -z "$stuck" ] || bad "$stuck"
 [ "$count" -ge "$opens" ] || bad "only $count opens"
 [ -n "$base_rss" ] || bad "no figures after the first $baseline_opens opens"
 [ "$growth_kb" -le "$allowed_growth_kb" ] || bad "resident memory grew by $growth_kb kB after $baseline_opens opens"
-[ -z "$fd_out" ] || bad "the file descriptors changed after the first $baseline_opens opens"
-[ -z "$thread_out" ] || bad "the threads changed after the first $baseline_opens opens"
+[ -z "$fd_out" ] || bad "the file descriptors changed"
+[ -z "$thread_out" ] || bad "the threads changed"
 [ "$stalls" = 0 ] || bad "$stalls stalls"
 [ "$status" = 0 ] || bad "zuk ended with status $status at Quit"
 # In list order an open goes on to a later entry except where the list starts over (once a pass
@@ -256,7 +282,7 @@ for s in "${!stretch_steps[@]}"; do
   if ((s % 2 == 0)); then
     ((b <= n / 9 + 2)) || bad "stretch $s (random off): $b of $n steps not to a later entry"
   else
-    ((n < 20 || b * 4 >= n)) || bad "stretch $s (random on): only $b of $n steps not to a later entry"
+    [ "$pace" = next ] || ((n < 20 || b * 4 >= n)) || bad "stretch $s (random on): only $b of $n steps not to a later entry"
   fi
 done
 saved=$(tr -d '\r' <"$app/zuk.ini" | sed -n 's/^"Check5.Value",//p')
