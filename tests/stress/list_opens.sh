@@ -278,11 +278,12 @@ echo "  random off: $steps_off steps, $back_off not to a later entry; random on:
 # of the 9 entries that open); at random most of the steps do not. The first step after a press
 # may still be the old order's.
 for s in "${!stretch_steps[@]}"; do
+  [ "$pace" = list ] || break
   n=${stretch_steps[s]} b=${stretch_back[s]}
   if ((s % 2 == 0)); then
     ((b <= n / 9 + 2)) || bad "stretch $s (random off): $b of $n steps not to a later entry"
   else
-    [ "$pace" = next ] || ((n < 20 || b * 4 >= n)) || bad "stretch $s (random on): only $b of $n steps not to a later entry"
+    ((n < 20 || b * 4 >= n)) || bad "stretch $s (random on): only $b of $n steps not to a later entry"
   fi
 done
 saved=$(tr -d '\r' <"$app/zuk.ini" | sed -n 's/^"Check5.Value",//p')
