@@ -8,6 +8,8 @@
 #     playing (goals: frame and window no later than mpv's, quit at most 1.2 x mpv's);
 #   - peak memory while playing and resident memory after the clip ended (goal: at most mpv's
 #     + 15 MB), and with the full list against the empty one (at most + 10 MB);
+#   - resident memory with nothing open, beside mpv's idle window, and while an MP3 plays,
+#     against mpv playing it without video (goal: at most + 15 MB);
 #   - the share of a core used over 20 s with nothing open (goal < 0.2 %), and with the clip
 #     played to its end (stopped there) and the list window shown (goal < 1 %).
 # Figures are medians over ROUNDS rounds (default 3). Needs the bench build (bench/run.sh).
@@ -24,6 +26,7 @@ trap 'rm -rf "$work"' EXIT
 colour=e01cc8
 ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=0x$colour:size=640x360:rate=30:duration=10" \
   -f lavfi -i sine=frequency=440:duration=10 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest "$work/clip.mp4"
+ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440:duration=20 -c:a libmp3lame "$work/song.mp3"
 # Entries that name no file, as a list of removed files does.
 awk -v dir="$work/gone" 'BEGIN { for (i = 0; i < 32767; i++) printf "%s/Artist %d/Album/%d 曲のタイトル.mp3\r\n", dir, i % 97, i }' >"$work/full.zul"
 # zuk keeps its settings and default list beside itself: one copy per list.
@@ -42,9 +45,16 @@ run_all() {
   for _ in $(seq "$rounds"); do
     fresh; "$watch" --mark 1000 -- "$work/empty/zuk" | tag zuk-empty
     fresh; "$watch" --mark 1000 -- "$work/full/zuk" | tag zuk-full
-    "$watch" -- "${mpv[@]}" --idle --force-window=yes | tag mpv-idle
+    "$watch" --mark 1000 -- "${mpv[@]}" --idle --force-window=yes | tag mpv-idle
     fresh; "$watch" --frame "$colour" --mark 1500 --key ctrl+x -- "$work/empty/zuk" "$work/clip.mp4" | tag zuk-play
     "$watch" --frame "$colour" --mark 1500 --key q -- "${mpv[@]}" "$work/clip.mp4" | tag mpv-play
+    # Music: mpv without video has no window to wait for; it is read after as long.
+    fresh; "$watch" --mark 3000 --key ctrl+x -- "$work/empty/zuk" "$work/song.mp3" | tag zuk-music
+    "${mpv[@]}" --no-video "$work/song.mp3" &
+    sleep 3
+    echo "mark=3000 rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$!/status")" | tag mpv-music
+    kill "$!"
+    wait "$!" || true
   done
   # The long runs once each: memory over a whole clip, and idle time. zuk repeats a list by
   # default: its list repeat box (at 10, 354 of the window) is clicked off first.
@@ -99,10 +109,14 @@ goal "zuk / mpv, quit while playing" "$(ratio "$zq" "$mq")" 1.2
 zpeak=$(median zuk-long peak_kb@5000); mpeak=$(median mpv-long peak_kb@5000)
 zend=$(median zuk-long rss_kb@11000); mend=$(median mpv-long rss_kb@11000)
 erss=$(median zuk-empty rss_kb@1000); frss=$(median zuk-full rss_kb@1000)
+zmus=$(median zuk-music rss_kb@3000); mmus=$(median mpv-music rss_kb@3000)
 printf 'memory (KB): peak while playing zuk %s mpv %s; after the clip zuk %s mpv %s; idle empty list %s full %s\n' \
   "$zpeak" "$mpeak" "$zend" "$mend" "$erss" "$frss"
+printf 'memory (KB): nothing open zuk %s mpv idle window %s; playing an MP3 zuk %s mpv without video %s\n' \
+  "$erss" "$(median mpv-idle rss_kb@1000)" "$zmus" "$mmus"
 goal "zuk - mpv, peak while playing (MB)" "$(awk -v a="$zpeak" -v b="$mpeak" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" 15
 goal "zuk - mpv, after the clip ended (MB)" "$(awk -v a="$zend" -v b="$mend" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" 15
+goal "zuk - mpv without video, playing an MP3 (MB)" "$(awk -v a="$zmus" -v b="$mmus" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" 15
 goal "full list - empty list (MB)" "$(awk -v a="$frss" -v b="$erss" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" 10
 goal "idle CPU over 20 s, nothing open (%)" "$(median zuk-idle cpu_percent@21000)" 0.2
 goal "idle CPU over 20 s, clip ended, list shown (%)" "$(median zuk-long cpu_percent@31000)" 1

@@ -155,13 +155,24 @@ EngineError ErrorOf(const mpv_event_end_file& end) {
     }
 }
 
-// The text under key in a map node; null where missing.
-const char* TextOf(const mpv_node& map, std::string_view key) {
+// The value under key in a map node; null where missing.
+const mpv_node* ValueAt(const mpv_node& map, std::string_view key) {
     if (map.format != MPV_FORMAT_NODE_MAP) return nullptr;
     for (int k = 0; k < map.u.list->num; ++k)
-        if (map.u.list->keys[k] == key && map.u.list->values[k].format == MPV_FORMAT_STRING)
-            return map.u.list->values[k].u.string;
+        if (map.u.list->keys[k] == key) return &map.u.list->values[k];
     return nullptr;
+}
+
+// The text under key in a map node; null where missing or no text.
+const char* TextOf(const mpv_node& map, std::string_view key) {
+    const mpv_node* value = ValueAt(map, key);
+    return value && value->format == MPV_FORMAT_STRING ? value->u.string : nullptr;
+}
+
+// The flag under key in a map node; false where missing or no flag.
+bool FlagOf(const mpv_node& map, std::string_view key) {
+    const mpv_node* value = ValueAt(map, key);
+    return value && value->format == MPV_FORMAT_FLAG && value->u.flag != 0;
 }
 
 // The id and filename of an entry of the engine's playlist (-1 and null where missing).
@@ -190,8 +201,9 @@ MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent) : QObject(pa
         handle_ = nullptr;
         return;
     }
-    // Every load waits at this hook until drain has looked at it (see loading).
+    // Every load waits at these hooks until drain has looked at it (see loading, preloaded).
     mpv_hook_add(handle_, 0, "on_load", 0);
+    mpv_hook_add(handle_, 0, "on_preloaded", 0);
     // Called on an engine thread: only post; never call libmpv from here.
     mpv_set_wakeup_callback(
         handle_,
@@ -205,6 +217,7 @@ MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent) : QObject(pa
 
 MpvEngine::~MpvEngine() {
     if (!handle_) return;
+    resumeLoad();
     mpv_set_wakeup_callback(handle_, nullptr, nullptr);
     mpv_terminate_destroy(handle_);
 }
@@ -270,8 +283,9 @@ bool MpvEngine::hasTrack(std::string_view type) const {
     bool found = false;
     if (list.format == MPV_FORMAT_NODE_ARRAY)
         for (int i = 0; i < list.u.list->num && !found; ++i) {
-            const char* trackType = TextOf(list.u.list->values[i], "type");
-            found = trackType && trackType == type;
+            const mpv_node& track = list.u.list->values[i];
+            const char* trackType = TextOf(track, "type");
+            found = trackType && trackType == type && !FlagOf(track, "albumart");
         }
     mpv_free_node_contents(&list);
     return found;
@@ -310,6 +324,23 @@ void MpvEngine::loading(uint64_t hook) {
     mpv_hook_continue(handle_, hook);
 }
 
+// The file of a load is open with its tracks known. One nobody asked for any more goes on at
+// once: it ends without playing.
+void MpvEngine::preloaded(uint64_t hook) {
+    if (closing_ || started_ != asked_ || !onTracksKnown) {
+        mpv_hook_continue(handle_, hook);
+        return;
+    }
+    resumeLoad();
+    tracksHook_ = hook;
+    onTracksKnown();
+}
+
+void MpvEngine::resumeLoad() {
+    if (tracksHook_ == 0 || !handle_) return;
+    mpv_hook_continue(handle_, std::exchange(tracksHook_, 0));
+}
+
 // The filenames of the count playlist entries from the one whose id is first; the ids of the
 // entries a redirect inserts follow each other.
 std::vector<std::string> MpvEngine::playlistEntries(int64_t first, int count) const {
@@ -329,6 +360,7 @@ void MpvEngine::stopForGood() {
     if (!handle_) return;
     closing_ = true;
     asked_ = -1;
+    resumeLoad();
     command({"stop"});
     // The engine carries the stop out on its own thread, but not while a load waits at the
     // hook: those are let go here, as no drain runs on the UI thread meanwhile.
@@ -356,9 +388,14 @@ void MpvEngine::drain() {
             case MPV_EVENT_FILE_LOADED:
                 if (onFileLoaded) onFileLoaded(started_);
                 break;
-            case MPV_EVENT_HOOK:
-                loading(static_cast<const mpv_event_hook*>(event->data)->id);
+            case MPV_EVENT_HOOK: {
+                const auto* hook = static_cast<const mpv_event_hook*>(event->data);
+                if (std::string_view(hook->name) == "on_preloaded")
+                    preloaded(hook->id);
+                else
+                    loading(hook->id);
                 break;
+            }
             case MPV_EVENT_END_FILE: {
                 const auto* end = static_cast<const mpv_event_end_file*>(event->data);
                 if (end->reason == MPV_END_FILE_REASON_REDIRECT) {

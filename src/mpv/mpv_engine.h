@@ -103,6 +103,10 @@ class MpvEngine : public QObject {
     // One of the observed properties changed: its new value as a number (flags 0 or 1), NaN
     // while it is unavailable.
     std::function<void(Prop, double)> onPropertyChange;
+    // The file of the load asked for last is open and its tracks are known; the engine waits,
+    // before it picks tracks and starts their decoders and outputs, until resumeLoad is
+    // called (then or later). Without a handler it goes on at once.
+    std::function<void()> onTracksKnown;
 
     // Reports changes of these through onPropertyChange.
     void observe(std::initializer_list<Prop> props);
@@ -115,7 +119,8 @@ class MpvEngine : public QObject {
     bool setFlag(Prop p, bool value);
     bool setText(Prop p, const std::string& value);
 
-    // Whether the open file has a track of the type ("video", "audio", "sub").
+    // Whether the open file has a track of the type ("video", "audio", "sub"); a cover picture
+    // is no video track.
     bool hasTrack(std::string_view type) const;
 
     // Runs an engine command; false when the engine refuses it.
@@ -129,6 +134,9 @@ class MpvEngine : public QObject {
     // refuses it.
     int64_t loadFile(const std::string& target);
 
+    // Lets the load that waits since onTracksKnown go on; nothing when none waits.
+    void resumeLoad();
+
     // Lets go of the engine without ending it, which then runs on until the process ends: for
     // an engine whose render context could not be freed, which it would abort on at its end.
     void abandon();
@@ -136,13 +144,15 @@ class MpvEngine : public QObject {
   private:
     void drain();
     void loading(uint64_t hook);
+    void preloaded(uint64_t hook);
     std::vector<std::string> playlistEntries(int64_t first, int count) const;
 
     mpv_handle* handle_ = nullptr;
     std::atomic<bool> drainPosted_{false};
-    int64_t started_ = -1;  // the load the engine began last (its file-loaded event has no id)
-    int64_t asked_ = -1;    // the last load loadFile gave: the only one that may open anything
-    bool closing_ = false;  // stopForGood was called
+    int64_t started_ = -1;     // the load the engine began last (its file-loaded event has no id)
+    int64_t asked_ = -1;       // the last load loadFile gave: the only one that may open anything
+    bool closing_ = false;     // stopForGood was called
+    uint64_t tracksHook_ = 0;  // the load waiting for resumeLoad; 0: none
 };
 
 }  // namespace zuk

@@ -1,5 +1,6 @@
 #include "mpv/mpv_player.h"
 
+#include <QLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "mpv/open_failure.h"
 #include "mpv/transport_bar.h"
 #include "mpv/video_surface.h"
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/freed_memory.h"
 #include "platform/text_codec.h"
@@ -58,6 +60,23 @@ double BalanceOut(int hundredthsDb) {
 // ends.
 constexpr int kMaxRedirects = 8;
 
+// Names of files that hold sound alone, as a rule: no picture is prepared for them while they
+// open. One that has a picture all the same waits for it once its tracks are known.
+constexpr std::string_view kSoundNames[] = {
+    ".mp3", ".mp2", ".mpa", ".wav", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".wma",
+    ".ape", ".wv",  ".mka", ".aif", ".aiff", ".ac3", ".mid", ".midi", ".amr", ".au",  ".ra"};
+
+bool MayHaveAPicture(std::string_view target) {
+    return std::ranges::none_of(kSoundNames, [target](std::string_view name) {
+        return EndsWithIgnoringCase(target, name);
+    });
+}
+
+void PaintBlack(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    widget->setPalette(QPalette(Qt::black));
+}
+
 EngineOptions WithVideoOutput(PictureOutput output, const EngineOptions& options) {
     EngineOptions all{{"vo", output == PictureOutput::Window ? "libmpv" : "null"}};
     all.insert(all.end(), options.begin(), options.end());
@@ -69,26 +88,15 @@ EngineOptions WithVideoOutput(PictureOutput output, const EngineOptions& options
 MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions& options)
     : QWidget(parent),
       engine_(WithVideoOutput(output, options)),
+      pictures_(output == PictureOutput::Window && engine_.ok()),
+      picture_(new QWidget(this)),
       clipPanel_(new ClipPanel(this)),
       bar_(new TransportBar(this)),
       balanceCommit_(new QTimer(this)) {
     balanceCommit_->setSingleShot(true);
     balanceCommit_->setInterval(300);
     connect(balanceCommit_, &QTimer::timeout, this, &MpvPlayer::applyBalanceFilter);
-    if (output == PictureOutput::Window && engine_.ok()) {
-        surface_ = new VideoSurface(engine_.handle());
-        surface_->onDoubleClick = [this] {
-            setDisplaySize(fullScreen() ? displaySize_ : DisplaySize::FullScreen);
-        };
-        surface_->onEscape = [this] {
-            if (fullScreen()) leaveFullScreen();
-        };
-        picture_ = QWidget::createWindowContainer(surface_, this);
-    } else {
-        picture_ = new QWidget(this);
-    }
-    picture_->setAutoFillBackground(true);
-    picture_->setPalette(QPalette(Qt::black));
+    PaintBlack(picture_);
     clipPanel_->hide();
     bar_->onPlay = [this] { play(); };
     bar_->onPause = [this] { pause(); };
@@ -135,6 +143,7 @@ void MpvPlayer::wireEngine() {
         seeking_ = true;
         if (!seekOrigin_) seekOrigin_ = lastPosition_;
     };
+    if (pictures_) engine_.onTracksKnown = [this] { tracksKnown(); };
     engine_.onPlaybackRestart = [this] { playbackRestarted(); };
     engine_.onPropertyChange = [this](Prop p, double value) { propertyChanged(p, value); };
     engine_.observe({Prop::Pause, Prop::EofReached, Prop::TimePos, Prop::Duration,
@@ -177,13 +186,47 @@ void MpvPlayer::setFileName(const std::string& path) {
 }
 
 void MpvPlayer::loadNext() {
-    // The picture's render context is built on its own thread while the window comes up.
-    if (surface_)
-        return surface_->whenReady([this](bool shows) {
-            if (!shows) dropPicture();
-            loadCandidate();
-        });
+    // The picture's render context is built on its own thread while the engine opens the file.
+    if (!candidates_.empty() && MayHaveAPicture(candidates_.front())) makePicture();
     loadCandidate();
+}
+
+// The engine waits with the file's tracks known. A picture to show needs the render context
+// first: the engine's video output draws through it, and fails without one.
+void MpvPlayer::tracksKnown() {
+    if (!engine_.hasTrack("video")) return engine_.resumeLoad();
+    makePicture();
+    if (!surface_) return engine_.resumeLoad();
+    surface_->whenReady([this](bool shows) {
+        if (!shows) dropPicture();
+        engine_.resumeLoad();
+    });
+}
+
+// The picture's window and its render context (an OpenGL context, the driver's rasteriser, a
+// drawing thread) are made when the first file that may show a picture opens, and stay: a
+// list of music never has them. The window takes the place of the black stand-in, wherever
+// that is (full screen included).
+void MpvPlayer::makePicture() {
+    if (!pictures_ || surface_ || noPicture_) return;
+    surface_ = new VideoSurface(engine_.handle());
+    surface_->onDoubleClick = [this] {
+        setDisplaySize(fullScreen() ? displaySize_ : DisplaySize::FullScreen);
+    };
+    surface_->onEscape = [this] {
+        if (fullScreen()) leaveFullScreen();
+    };
+    QWidget* const standIn = picture_;
+    picture_ = QWidget::createWindowContainer(surface_, standIn->parentWidget());
+    PaintBlack(picture_);
+    if (fullScreen_) {
+        fullScreen_->layout()->replaceWidget(standIn, picture_);
+    } else {
+        picture_->setGeometry(standIn->geometry());
+        picture_->lower();
+    }
+    picture_->setVisible(!standIn->isHidden());
+    delete standIn;
 }
 
 // No OpenGL to draw the picture with (none on the display, or none the engine can use): the

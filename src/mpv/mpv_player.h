@@ -85,6 +85,8 @@ class MpvPlayer : public QWidget, public PlayerControl {
     // Playback (mpv_player.cpp).
     void wireEngine();
     void loadNext();
+    void tracksKnown();
+    void makePicture();
     void loadCandidate();
     void dropPicture();
     void showAsSound();
@@ -117,8 +119,9 @@ class MpvPlayer : public QWidget, public PlayerControl {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     MpvEngine engine_;
-    VideoSurface* surface_ = nullptr;  // owned by picture_, the window container
-    QWidget* picture_;
+    const bool pictures_;              // the engine may draw pictures (see makePicture)
+    VideoSurface* surface_ = nullptr;  // owned by picture_, then the window container
+    QWidget* picture_;                 // a black stand-in until the picture is made
     ClipPanel* clipPanel_;
     TransportBar* bar_;
     QTimer* balanceCommit_;  // makes a changed balance last (see setBalance)

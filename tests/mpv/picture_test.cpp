@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <thread>
@@ -181,6 +182,34 @@ TEST(Picture, IsDrawnOnAThreadOfItsOwnOnlyWhereQtSaysThatIsSafe) {
     ASSERT_TRUE(w.play(media.clip(2)));
     EXPECT_TRUE(DrawsAt(QRect(w.player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))));
     EXPECT_EQ(HasThreadNamed("picture"), QOpenGLContext::supportsThreadedOpenGL());
+}
+
+// Whether an OpenGL driver (Mesa's "*_dri.so", the software rasteriser among them) is loaded.
+bool HasOpenGlDriver() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("_dri.so") != std::string::npos) return true;
+    return false;
+}
+
+// Sound needs none of the picture's machinery: while a WAV and an MP3 with a cover picture play,
+// no OpenGL driver is loaded and no drawing thread runs. The first video after them is drawn,
+// even one named as sound (its picture is known only once the engine has read its tracks).
+TEST(Picture, ComesWithTheFirstFileThatHasOne) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display";
+    Media media;
+    MainWindowOnEngine w;
+    for (const std::string& sound : {media.tone(2), media.song(2)}) {
+        ASSERT_TRUE(w.play(sound)) << sound;
+        EXPECT_FALSE(HasOpenGlDriver()) << sound;
+        EXPECT_FALSE(HasThreadNamed("picture")) << sound;
+    }
+    std::ifstream clip(media.clip(2), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(clip), {}};
+    ASSERT_TRUE(w.play(media.write("clip.mka", bytes)));
+    EXPECT_TRUE(DrawsAt(QRect(w.player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))));
+    EXPECT_TRUE(HasOpenGlDriver());
 }
 
 // Full screen moves the picture into a window of its own; leaving it by a picture size moves
