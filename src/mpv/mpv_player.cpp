@@ -1,6 +1,5 @@
 #include "mpv/mpv_player.h"
 
-#include <QLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -205,8 +204,8 @@ void MpvPlayer::tracksKnown() {
 
 // The picture's window and its render context (an OpenGL context, the driver's rasteriser, a
 // drawing thread) are made when the first file that may show a picture opens, and stay: a
-// list of music never has them. The window takes the place of the black stand-in, wherever
-// that is (full screen included).
+// list of music never has them. The window takes the place of the black stand-in, which is in
+// this control: full screen needs a picture shown, so it cannot have begun yet.
 void MpvPlayer::makePicture() {
     if (!pictures_ || surface_ || noPicture_) return;
     surface_ = new VideoSurface(engine_.handle());
@@ -217,14 +216,10 @@ void MpvPlayer::makePicture() {
         if (fullScreen()) leaveFullScreen();
     };
     QWidget* const standIn = picture_;
-    picture_ = QWidget::createWindowContainer(surface_, standIn->parentWidget());
+    picture_ = QWidget::createWindowContainer(surface_, this);
     PaintBlack(picture_);
-    if (fullScreen_) {
-        fullScreen_->layout()->replaceWidget(standIn, picture_);
-    } else {
-        picture_->setGeometry(standIn->geometry());
-        picture_->lower();
-    }
+    picture_->setGeometry(standIn->geometry());
+    picture_->lower();
     picture_->setVisible(!standIn->isHidden());
     delete standIn;
 }
