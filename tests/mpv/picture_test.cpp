@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <thread>
@@ -205,9 +204,9 @@ TEST(Picture, ComesWithTheFirstFileThatHasOne) {
         EXPECT_FALSE(HasOpenGlDriver()) << sound;
         EXPECT_FALSE(HasThreadNamed("picture")) << sound;
     }
-    std::ifstream clip(media.clip(2), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(clip), {}};
-    ASSERT_TRUE(w.play(media.write("clip.mka", bytes)));
+    const std::string namedAsSound = media.folder() + "clip.mka";
+    std::filesystem::copy_file(media.clip(2), namedAsSound);
+    ASSERT_TRUE(w.play(namedAsSound));
     EXPECT_TRUE(DrawsAt(QRect(w.player->mapToGlobal(QPoint(0, 0)), QSize(320, 240))));
     EXPECT_TRUE(HasOpenGlDriver());
 }

@@ -13,9 +13,9 @@
 # 10 s after the one before (each such stall is printed), random play showed in the order of the
 # entries exactly while it was on, and zuk ended with status 0 at the media controls' Quit. An
 # open takes about a second (the list's deferred start waits 1 s): 10,000 take about three hours.
-# PACE "next" opens the next entry as soon as one has opened, by the media controls' Pause and
-# Next (Next while paused starts its entry at once, paused): each file is opened and dropped while
-# it loads, thousands of opens in minutes. Next walks the list in its order whether random play is
+# PACE "next" pauses each file as soon as it plays and asks for the next entry, by the media
+# controls' Pause and Next (Next while paused starts its entry at once, paused): files are
+# dropped while they load, and 10,000 opens take about 80 minutes. Next walks the list in its order whether random play is
 # on or not, so at that pace only the files that fail move on at random, and the order is not
 # judged; the key is still pressed and its saved state checked.
 #   tests/stress/list_opens.sh [ZUK_BINARY] [OPENS] [PACE]   (default: the release build, 10000, list)
@@ -32,7 +32,7 @@ pace=${3:-list}
 [[ $pace = list || $pace = next ]] || { echo "list_opens: PACE must be list or next" >&2; exit 2; }
 stress_inside "${1:-}" "$0" "$zuk" "$opens" "$pace"
 
-baseline_opens=100     # memory growth counts from here; fds and threads keep this range
+baseline_opens=100     # memory growth counts from the block after these
 allowed_growth_kb=2048
 stall_s=10             # an open later than this after the one before is a stall
 stuck_s=120            # no open for this long ends the run
