@@ -19,14 +19,18 @@ if(ZUK_WEB_ADDRESS)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZUK_WEB_ADDRESS})
 endif()
 
-# The libraries come from the binaries; what they load at run time does not show there: Qt's
-# window-system plugins (X11's is required, Wayland's recommended: without it a Wayland session
-# runs zuk through XWayland) and its SVG icon plugin (the program's icon), and the fonts for the
+# The libraries come from the binaries; what they load at run time does not show there: libmpv
+# (opened by zuk once its window is up), Qt's window-system plugins (X11's is required,
+# Wayland's recommended: without it a Wayland session runs zuk through XWayland) and its SVG icon
+# plugin (the program's icon), and the fonts for the
 # Japanese captions and the system's table of file types that bindra reads (/etc/mime.types) are
 # only recommended, as are Qt's own texts in Japanese (without them dialog buttons are in
 # English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# Debian names libmpv's package after the library's major version, which its pkg-config
+# version gives.
+string(REGEX MATCH "^[0-9]+" mpv_major "${MPV_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv${mpv_major}, qt6-qpa-plugins, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic, media-types, \
 qt6-translations-l10n")

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "mpv/engine_library.h"
 #include "mpv/mpv_player.h"
 #include "mpv/sound_outputs.h"
 #include "platform/local_path.h"
@@ -19,6 +21,7 @@
 #include "player/program.h"
 #include "player/startup.h"
 #include "qt/about_window_view.h"
+#include "qt/first_paint.h"
 #include "qt/folder_add_settings_view.h"
 #include "qt/list_window_view.h"
 #include "qt/main_window_view.h"
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     KeepMallocLean();
     zuk::SessionEnd::catchSignals();
     const std::string commandLine = CommandLineText(argc, argv);
+    zuk::HoldEngineLibrary();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setWindowIcon(zuk::ProgramIcon());
@@ -120,6 +124,9 @@ int main(int argc, char** argv) {
     });
     zuk::Startup(program, commandLine);
     program.Main.show();
+    // The engine's libraries load on a thread of their own once the window is on the screen (a
+    // file given on the command line waits for them).
+    zuk::AfterFirstPaint(&mainView, std::chrono::seconds(1), &zuk::ReleaseEngineLibrary);
     const int status = app.exec();
     player->setParent(nullptr);
     return status;

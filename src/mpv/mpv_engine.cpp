@@ -4,10 +4,14 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <chrono>
 #include <limits>
 #include <string_view>
 #include <thread>
+#include <utility>
+
+#include "mpv/engine_library.h"
 
 namespace zuk {
 namespace {
@@ -190,16 +194,26 @@ std::pair<int64_t, const char*> IdAndName(const mpv_node& entry) {
 
 }  // namespace
 
-MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent) : QObject(parent) {
+MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent)
+    : QObject(parent), options_(options) {
+    WhenEngineLibraryLoaded(this, [this] { start(); });
+}
+
+bool MpvEngine::start() {
+    if (started_) return handle_ != nullptr;
+    started_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (onStarted) onStarted();
+    });
     handle_ = mpv_create();
-    if (!handle_) return;
-    for (const EngineOptions* set : {&kBaseOptions, &options})
+    if (!handle_) return false;
+    for (const EngineOptions* set : {&kBaseOptions, &options_})
         for (const auto& [name, value] : *set)
             mpv_set_option_string(handle_, name.c_str(), value.c_str());
     if (mpv_initialize(handle_) < 0) {
         mpv_terminate_destroy(handle_);
         handle_ = nullptr;
-        return;
+        return false;
     }
     // Every load waits at these hooks until drain has looked at it (see loading, preloaded).
     mpv_hook_add(handle_, 0, "on_load", 0);
@@ -213,6 +227,10 @@ MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent) : QObject(pa
             QMetaObject::invokeMethod(engine, &MpvEngine::drain, Qt::QueuedConnection);
         },
         this);
+    for (Prop p : std::exchange(observed_, {}))
+        mpv_observe_property(handle_, static_cast<uint64_t>(p), Name(p), ObservedFormat(p));
+    for (const auto& set : std::exchange(pending_, {})) set();
+    return true;
 }
 
 MpvEngine::~MpvEngine() {
@@ -229,6 +247,7 @@ void MpvEngine::abandon() {
 }
 
 void MpvEngine::observe(std::initializer_list<Prop> props) {
+    if (!started_) observed_.insert(observed_.end(), props.begin(), props.end());
     if (!handle_) return;
     for (Prop p : props)
         mpv_observe_property(handle_, static_cast<uint64_t>(p), Name(p), ObservedFormat(p));
@@ -263,16 +282,24 @@ std::string MpvEngine::text(Prop p) const {
     return result;
 }
 
+bool MpvEngine::defer(std::function<void()> set) {
+    pending_.push_back(std::move(set));
+    return true;
+}
+
 bool MpvEngine::setNumber(Prop p, double value) {
+    if (!started_) return defer([this, p, value] { setNumber(p, value); });
     return handle_ && mpv_set_property(handle_, Name(p), MPV_FORMAT_DOUBLE, &value) >= 0;
 }
 
 bool MpvEngine::setFlag(Prop p, bool value) {
+    if (!started_) return defer([this, p, value] { setFlag(p, value); });
     int v = value ? 1 : 0;
     return handle_ && mpv_set_property(handle_, Name(p), MPV_FORMAT_FLAG, &v) >= 0;
 }
 
 bool MpvEngine::setText(Prop p, const std::string& value) {
+    if (!started_) return defer([this, p, value] { setText(p, value); });
     return handle_ && mpv_set_property_string(handle_, Name(p), value.c_str()) >= 0;
 }
 
@@ -292,7 +319,7 @@ bool MpvEngine::hasTrack(std::string_view type) const {
 }
 
 bool MpvEngine::command(const std::vector<std::string>& args) {
-    if (!handle_) return false;
+    if (!start()) return false;
     std::vector<const char*> argv;
     argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(a.c_str());
@@ -301,7 +328,7 @@ bool MpvEngine::command(const std::vector<std::string>& args) {
 }
 
 int64_t MpvEngine::loadFile(const std::string& target) {
-    if (!handle_) return -1;
+    if (!start()) return -1;
     const char* argv[] = {"loadfile", target.c_str(), "replace", nullptr};
     mpv_node result{};
     if (mpv_command_ret(handle_, argv, &result) < 0) return -1;
@@ -320,14 +347,16 @@ int64_t MpvEngine::loadFile(const std::string& target) {
 // the playlist's entries by itself, and would open any protocol it knows (a device, a file
 // list, another program's output): a load nobody asked for opens nothing and fails.
 void MpvEngine::loading(uint64_t hook) {
-    if (started_ != asked_) mpv_set_property_string(handle_, Name(Prop::StreamOpenFilename), "");
+    const bool asked = begun_ == asked_;
+    if (!asked) mpv_set_property_string(handle_, Name(Prop::StreamOpenFilename), "");
     mpv_hook_continue(handle_, hook);
+    if (asked && onOpening) onOpening();
 }
 
 // The file of a load is open with its tracks known. One nobody asked for any more goes on at
 // once: it ends without playing.
 void MpvEngine::preloaded(uint64_t hook) {
-    if (closing_ || started_ != asked_ || !onTracksKnown) {
+    if (closing_ || begun_ != asked_ || !onTracksKnown) {
         mpv_hook_continue(handle_, hook);
         return;
     }
@@ -383,10 +412,10 @@ void MpvEngine::drain() {
         // Copy what is needed now: the event dies at the next wait.
         switch (event->event_id) {
             case MPV_EVENT_START_FILE:
-                started_ = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
+                begun_ = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
                 break;
             case MPV_EVENT_FILE_LOADED:
-                if (onFileLoaded) onFileLoaded(started_);
+                if (onFileLoaded) onFileLoaded(begun_);
                 break;
             case MPV_EVENT_HOOK: {
                 const auto* hook = static_cast<const mpv_event_hook*>(event->data);

@@ -80,6 +80,11 @@ using EngineOptions = std::vector<std::pair<std::string, std::string>>;
 // One libmpv handle. The engine's threads only wake us: the wake-up callback posts a drain
 // to this object's (the UI) thread, which takes every pending event and hands it on as calls
 // of the handlers below, so every handler runs on the UI thread.
+//
+// The engine starts once libmpv has been loaded (see engine_library.h), on the UI thread,
+// or earlier when something needs it: start, command and loadFile wait for the library. Until
+// then the setters and observe are kept and applied in order at the start, and the getters
+// give their fallbacks, as for an engine without a file.
 class MpvEngine : public QObject {
     Q_OBJECT
   public:
@@ -89,7 +94,13 @@ class MpvEngine : public QObject {
     MpvEngine& operator=(const MpvEngine&) = delete;
 
     mpv_handle* handle() const { return handle_; }
+    // Starts the engine where it has not been started; whether it runs. Waits for libmpv.
+    bool start();
+    bool started() const { return started_; }
     bool ok() const { return handle_ != nullptr; }
+
+    // Called on the UI thread, queued, once the engine has started (or failed to).
+    std::function<void()> onStarted;
 
     // Handlers, set once by the owner. A load and its end carry the engine's id of the load
     // (what loadFile gave), so that the events of an earlier load can be told apart.
@@ -103,6 +114,8 @@ class MpvEngine : public QObject {
     // One of the observed properties changed: its new value as a number (flags 0 or 1), NaN
     // while it is unavailable.
     std::function<void(Prop, double)> onPropertyChange;
+    // The engine begins to open the file of the load asked for last.
+    std::function<void()> onOpening;
     // The file of the load asked for last is open and its tracks are known; the engine waits,
     // before it picks tracks and starts their decoders and outputs, until resumeLoad is
     // called (then or later). Without a handler it goes on at once.
@@ -142,14 +155,19 @@ class MpvEngine : public QObject {
     void abandon();
 
   private:
+    bool defer(std::function<void()> set);
     void drain();
     void loading(uint64_t hook);
     void preloaded(uint64_t hook);
     std::vector<std::string> playlistEntries(int64_t first, int count) const;
 
+    const EngineOptions options_;                 // the caller's, for the start
+    std::vector<Prop> observed_;                  // asked for before the start
+    std::vector<std::function<void()>> pending_;  // properties set before the start, in order
+    bool started_ = false;                        // start has run
     mpv_handle* handle_ = nullptr;
     std::atomic<bool> drainPosted_{false};
-    int64_t started_ = -1;     // the load the engine began last (its file-loaded event has no id)
+    int64_t begun_ = -1;       // the load the engine began last (its file-loaded event has no id)
     int64_t asked_ = -1;       // the last load loadFile gave: the only one that may open anything
     bool closing_ = false;     // stopForGood was called
     uint64_t tracksHook_ = 0;  // the load waiting for resumeLoad; 0: none

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "mpv/clip_panel.h"
 #include "mpv/control_dialogs.h"
+#include "mpv/engine_library.h"
 #include "mpv/engine_target.h"
 #include "mpv/open_failure.h"
 #include "mpv/transport_bar.h"
@@ -87,7 +89,7 @@ EngineOptions WithVideoOutput(PictureOutput output, const EngineOptions& options
 MpvPlayer::MpvPlayer(QWidget* parent, PictureOutput output, const EngineOptions& options)
     : QWidget(parent),
       engine_(WithVideoOutput(output, options)),
-      pictures_(output == PictureOutput::Window && engine_.ok()),
+      pictures_(output == PictureOutput::Window),
       picture_(new QWidget(this)),
       clipPanel_(new ClipPanel(this)),
       bar_(new TransportBar(this)),
@@ -142,7 +144,15 @@ void MpvPlayer::wireEngine() {
         seeking_ = true;
         if (!seekOrigin_) seekOrigin_ = lastPosition_;
     };
-    if (pictures_) engine_.onTracksKnown = [this] { tracksKnown(); };
+    engine_.onStarted = [this] { engineStarted(); };
+    if (pictures_) {
+        // The picture's render context is built on its own thread while the engine opens the
+        // file (the toolkit loads the OpenGL driver here meanwhile).
+        engine_.onOpening = [this] {
+            if (MayHaveAPicture(target_)) makePicture();
+        };
+        engine_.onTracksKnown = [this] { tracksKnown(); };
+    }
     engine_.onPlaybackRestart = [this] { playbackRestarted(); };
     engine_.onPropertyChange = [this](Prop p, double value) { propertyChanged(p, value); };
     engine_.observe({Prop::Pause, Prop::EofReached, Prop::TimePos, Prop::Duration,
@@ -165,7 +175,8 @@ void MpvPlayer::setFileName(const std::string& path) {
     failure_ = OpenFailure::NoEntries;  // unless a target says otherwise
     candidates_ = triable(Targets(path, clip));
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
-    if (!engine_.ok()) return failOpen();
+    awaitingEngine_ = false;
+    if (engine_.started() && !engine_.ok()) return failOpen();
     loading_ = true;
     setOpenState(OpenState::Opening);
     // Nothing to try: the engine is not even asked (every call waits for its thread). The
@@ -181,13 +192,16 @@ void MpvPlayer::setFileName(const std::string& path) {
     engine_.setFlag(Prop::Pause, false);
     applyBalanceFilter();
     applyLoop();
+    // A file given before the engine has started (while the program starts) opens once it has.
+    awaitingEngine_ = !engine_.started();
+    if (awaitingEngine_) return LoadEngineLibrary();
     loadNext();
 }
 
-void MpvPlayer::loadNext() {
-    // The picture's render context is built on its own thread while the engine opens the file.
-    if (!candidates_.empty() && MayHaveAPicture(candidates_.front())) makePicture();
-    loadCandidate();
+void MpvPlayer::engineStarted() {
+    if (!std::exchange(awaitingEngine_, false) || !loading_) return;
+    if (!engine_.ok()) return failOpen();
+    loadNext();
 }
 
 // The engine waits with the file's tracks known. A picture to show needs the render context
@@ -241,7 +255,7 @@ void MpvPlayer::showAsSound() {
     video_ = {};
 }
 
-void MpvPlayer::loadCandidate() {
+void MpvPlayer::loadNext() {
     while (!candidates_.empty()) {
         target_ = candidates_.front();
         candidates_.pop_front();
@@ -454,7 +468,8 @@ void MpvPlayer::applyBalanceFilter() {
     balanceCommit_->stop();
     const std::string filter =
         "@bal:lavfi=[stereotools=balance_out=" + Decimal(BalanceOut(balance_)) + "]";
-    if (engine_.text(Prop::AudioFilter) != filter) engine_.setText(Prop::AudioFilter, filter);
+    if (!engine_.started() || engine_.text(Prop::AudioFilter) != filter)
+        engine_.setText(Prop::AudioFilter, filter);
 }
 
 void MpvPlayer::setMute(bool on) {
@@ -574,6 +589,7 @@ QString MpvPlayer::statusText() const {
 
 void MpvPlayer::showDialog(int which) {
     if (which != 1) return;
+    engine_.start();  // what the dialog shows comes from a running engine
     if (!statistics_) statistics_ = new StatisticsDialog(engine_, this);
     statistics_->show();
     statistics_->raise();
@@ -581,6 +597,7 @@ void MpvPlayer::showDialog(int which) {
 }
 
 void MpvPlayer::aboutBox() {
+    engine_.start();  // for its version
     ShowControlAbout(engine_, this);
 }
 

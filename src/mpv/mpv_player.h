@@ -84,10 +84,10 @@ class MpvPlayer : public QWidget, public PlayerControl {
   private:
     // Playback (mpv_player.cpp).
     void wireEngine();
+    void engineStarted();
     void loadNext();
     void tracksKnown();
     void makePicture();
-    void loadCandidate();
     void dropPicture();
     void showAsSound();
     void failOpen();
@@ -136,6 +136,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     int redirects_ = 0;                           // playlists followed for this file
     OpenFailure failure_ = OpenFailure::Unknown;  // why the last target tried did not open
     bool loading_ = false;                        // a target is opening
+    bool awaitingEngine_ = false;                 // loading_, and the engine has not started
     int64_t load_ = -1;                           // the engine's id of the last load asked for
     bool engineHasFile_ = false;                  // given one since it was last told to stop
     bool loaded_ = false;                         // a file is open

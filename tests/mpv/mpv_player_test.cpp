@@ -9,11 +9,13 @@
 #include <thread>
 
 #include <mpv/client.h>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <optional>
 
+#include "mpv/engine_library.h"
 #include "player_harness.h"
 #include "qt/twips.h"
 
@@ -133,6 +135,34 @@ TEST(MpvPlayer, RateVolumeAndMuteReachTheEngine) {
     EXPECT_TRUE(engine.flag(Prop::Mute));
     h.player->setMute(false);
     EXPECT_FALSE(engine.flag(Prop::Mute));
+}
+
+// While the program starts it holds the engine's library back: a file and the settings given
+// meanwhile wait for the engine, and reach it once the library has loaded.
+TEST(MpvPlayer, WhatIsGivenBeforeTheEngineStartsReachesIt) {
+    Media media;
+    const std::string tone = media.tone();
+    HoldEngineLibrary();
+    Harness h;
+    h.player->setVolume(-2500);
+    h.player->setMute(true);
+    h.player->setRate(0.5);
+    h.player->setFileName(tone);
+    QCoreApplication::processEvents();
+    // Unless an earlier test of this process has loaded the library already.
+    if (!h.player->engine().started()) {
+        EXPECT_EQ(h.log.events, (std::vector<std::string>{"open 0>5"}));
+        EXPECT_EQ(h.player->engine().number(Prop::Volume, -1), -1);  // no engine to ask yet
+    }
+    ReleaseEngineLibrary();
+    ASSERT_TRUE(h.waitForState(PlayState::Playing));
+    MpvEngine& engine = h.player->engine();
+    EXPECT_NEAR(engine.number(Prop::Volume), 38.31, 0.01);
+    EXPECT_TRUE(engine.flag(Prop::Mute));
+    EXPECT_DOUBLE_EQ(engine.number(Prop::Speed), 0.5);
+    // The end is seen through the properties observed before the start.
+    ASSERT_TRUE(h.waitForState(PlayState::Stopped, 15000));
+    EXPECT_EQ(h.player->currentPosition(), h.player->duration());
 }
 
 // RMS of the left and right channels of a 16-bit stereo WAV file, over its last second.

@@ -29,6 +29,8 @@ deb=$(echo build/package/zuk_*.deb)
 [ -f "$deb" ] || fail "no package in build/package"
 echo "package: $deb, $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "depends: $(dpkg-deb -f "$deb" Depends)"
+# zuk opens libmpv at run time, so the binaries do not show it: the package must name it.
+dpkg-deb -f "$deb" Depends | grep -Eq '(^|, )libmpv[0-9]+( |,|$)' || fail "the package does not depend on libmpv"
 
 echo "lintian:"
 lintian --fail-on error "$deb" | sed 's/^/  /' || fail "lintian reports errors"
