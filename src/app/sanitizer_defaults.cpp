@@ -5,7 +5,8 @@
 //
 // The suppressed leaks are the system libraries' that the views and the engine load (fonts,
 // GL drivers, D-Bus, the sound outputs the engine probes): they keep those allocations for
-// the life of the process on purpose.
+// the life of the process on purpose. zuk checks before its end with the engine still running,
+// and libmpv holds some blocks of its running engine where the check does not see them.
 
 extern "C" {
 
@@ -26,7 +27,8 @@ const char* __lsan_default_suppressions() {
            "leak:libLLVM\n"
            "leak:libX11\n"
            "leak:libxcb\n"
-           "leak:libSDL2\n";
+           "leak:libSDL2\n"
+           "leak:libmpv.so\n";
 }
 
 // The libraries stay loaded to the end: the GL library unloads its driver when the display

@@ -1,6 +1,9 @@
 // zuk: the composition root. Builds the platform pieces, the program's windows and their
 // views, runs start-up and hands over to the event loop.
 #include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <QApplication>
 #include <chrono>
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
     zuk::QtDialogs dialogs;
     zuk::QtShell shell;
     zuk::QtWindowOps windowOps;
-    // Owned here, not by the main window's widgets: the program's teardown still talks to it.
+    // Owned here: the program holds it from before the main window, which shows it, exists.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string sound = zuk::SoundOutputs(runtime ? runtime : "", "/dev/snd");
     if (sound == "null") std::fputs("zuk: no sound output found: playing without sound\n", stderr);
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
                           &program.Remote.Timer1, &program.Practice.RestTimer})
         new zuk::TimerDriver(*t, &app);
 
-    zuk::MediaControls mediaControls(program);
-    const auto mediaService = zuk::PublishMediaControls(mediaControls, mainView);
+    auto mediaControls = std::make_unique<zuk::MediaControls>(program);
+    auto mediaService = zuk::PublishMediaControls(*mediaControls, mainView);
 
     // A kill, a closed terminal or a log-off ends the player as its quit command does: the
     // settings and the default playlist are saved. The program then ends even while the About
@@ -128,6 +131,17 @@ int main(int argc, char** argv) {
     // file given on the command line waits for them).
     zuk::AfterFirstPaint(&mainView, std::chrono::seconds(1), &zuk::ReleaseEngineLibrary);
     const int status = app.exec();
-    player->setParent(nullptr);
-    return status;
+    // The desktop's media controls end as they would: their cover picture file goes with them.
+    mediaService.reset();
+    mediaControls.reset();
+    // All else that the program keeps is written by now (the quit command saved the settings
+    // and the lists): tearing down the engine and the windows (stopping the engine's threads
+    // and outputs, about 50 ms while a video plays) would change nothing the user keeps, so the
+    // process ends here. A build with AddressSanitizer checks for leaks first, everything still
+    // in place: what it finds was lost, not merely left to the end.
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
