@@ -194,8 +194,8 @@ std::pair<int64_t, const char*> IdAndName(const mpv_node& entry) {
 
 }  // namespace
 
-MpvEngine::MpvEngine(const EngineOptions& options, QObject* parent)
-    : QObject(parent), options_(options) {
+MpvEngine::MpvEngine(EngineOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)) {
     WhenEngineLibraryLoaded(this, [this] { start(); });
 }
 

@@ -88,7 +88,7 @@ using EngineOptions = std::vector<std::pair<std::string, std::string>>;
 class MpvEngine : public QObject {
     Q_OBJECT
   public:
-    explicit MpvEngine(const EngineOptions& options, QObject* parent = nullptr);
+    explicit MpvEngine(EngineOptions options, QObject* parent = nullptr);
     ~MpvEngine() override;
     MpvEngine(const MpvEngine&) = delete;
     MpvEngine& operator=(const MpvEngine&) = delete;
