@@ -176,7 +176,7 @@ void MpvPlayer::setFileName(const std::string& path) {
     candidates_ = triable(Targets(path, clip));
     clipPanel_->showClip(clip.title, clip.author, clip.copyright);
     awaitingEngine_ = false;
-    if (engine_.started() && !engine_.ok()) return failOpen();
+    if (engine_.started() && !engine_.ok()) return failWithoutEngine();
     loading_ = true;
     setOpenState(OpenState::Opening);
     // Nothing to try: the engine is not even asked (every call waits for its thread). The
@@ -200,7 +200,7 @@ void MpvPlayer::setFileName(const std::string& path) {
 
 void MpvPlayer::engineStarted() {
     if (!std::exchange(awaitingEngine_, false) || !loading_) return;
-    if (!engine_.ok()) return failOpen();
+    if (!engine_.ok()) return failWithoutEngine();
     loadNext();
 }
 
@@ -264,6 +264,11 @@ void MpvPlayer::loadNext() {
         engineHasFile_ = true;
         return;
     }
+    failOpen();
+}
+
+void MpvPlayer::failWithoutEngine() {
+    failure_ = OpenFailure::NoEngine;
     failOpen();
 }
 

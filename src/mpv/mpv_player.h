@@ -91,6 +91,7 @@ class MpvPlayer : public QWidget, public PlayerControl {
     void dropPicture();
     void showAsSound();
     void failOpen();
+    void failWithoutEngine();
     void fileLoaded();
     std::deque<std::string> triable(std::deque<std::string> targets);
     void fileEnded(EndReason reason, EngineError error);

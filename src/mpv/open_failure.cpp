@@ -45,6 +45,8 @@ QString FailureStatus(OpenFailure failure) {
             return cannot + QStringLiteral(": 形式が分かりません");
         case OpenFailure::NothingToPlay:
             return cannot + QStringLiteral(": 再生できる音声も映像もありません");
+        case OpenFailure::NoEngine:
+            return cannot + QStringLiteral(": 再生エンジン (libmpv) を読み込めません");
         default:
             return cannot;
     }

@@ -18,6 +18,7 @@ enum class OpenFailure {
     TooDeep,        // playlists naming playlists beyond the depth the control follows
     UnknownFormat,  // the engine knows no format of these bytes (empty, cut short, not media)
     NothingToPlay,  // no sound or picture the engine can decode
+    NoEngine,       // libmpv could not be loaded
 };
 
 // Why a target is not given to the engine: a local name that is missing, a folder (the engine
