@@ -90,11 +90,16 @@ run_all() {
   }
   tag() { sed "s/^/$1 /"; }
   for _ in $(seq "$rounds"); do
-    fresh; "$watch" --mark 1000 --key ctrl+x -- "$work/empty/zuk" | tag zuk-empty
-    fresh; "$watch" --mark 1000 -- "$work/full/zuk" | tag zuk-full
+    # zuk's window and the bare one come within 30-50 ms, where one start's noise is as large
+    # as the differences looked for (the full list against the empty one): three starts of
+    # each a round.
+    for _ in 1 2 3; do
+      fresh; "$watch" --mark 1000 --key ctrl+x -- "$work/empty/zuk" | tag zuk-empty
+      fresh; "$watch" --mark 1000 -- "$work/full/zuk" | tag zuk-full
+      "$watch" --mark 1000 --key ctrl+x -- "$bare" | tag bare
+    done
     "$watch" --mark 1000 --key q -- "${mpv[@]}" --idle --force-window=yes | tag mpv-idle
     vfresh; "$watch" --mark 1000 --key ctrl+q -- "${vlc[@]}" | tag vlc-idle
-    "$watch" --mark 1000 --key ctrl+x -- "$bare" | tag bare
     fresh; "$watch" --frame "$colour" --mark 1500 --key ctrl+x -- "$work/empty/zuk" "$work/clip.mp4" | tag zuk-play
     "$watch" --frame "$colour" --mark 1500 --key q -- "${mpv[@]}" "$work/clip.mp4" | tag mpv-play
     vfresh; "$watch" --frame "$colour" --mark 1500 --key ctrl+q -- "${vlc[@]}" "$work/clip.mp4" | tag vlc-play
