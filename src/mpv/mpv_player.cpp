@@ -473,8 +473,7 @@ void MpvPlayer::applyBalanceFilter() {
     balanceCommit_->stop();
     const std::string filter =
         "@bal:lavfi=[stereotools=balance_out=" + Decimal(BalanceOut(balance_)) + "]";
-    if (!engine_.started() || engine_.text(Prop::AudioFilter) != filter)
-        engine_.setText(Prop::AudioFilter, filter);
+    if (engine_.text(Prop::AudioFilter) != filter) engine_.setText(Prop::AudioFilter, filter);
 }
 
 void MpvPlayer::setMute(bool on) {

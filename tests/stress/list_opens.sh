@@ -15,9 +15,9 @@
 # open takes about a second (the list's deferred start waits 1 s): 10,000 take about three hours.
 # PACE "next" pauses each file as soon as it plays and asks for the next entry, by the media
 # controls' Pause and Next (Next while paused starts its entry at once, paused): files are
-# dropped while they load, and 10,000 opens take about 80 minutes. Next walks the list in its order whether random play is
-# on or not, so at that pace only the files that fail move on at random, and the order is not
-# judged; the key is still pressed and its saved state checked.
+# dropped while they load, and 10,000 opens take about 80 minutes. Next walks the list in its
+# order whether random play is on or not, so at that pace only the files that fail move on at
+# random, and the order is not judged; the key is still pressed and its saved state checked.
 #   tests/stress/list_opens.sh [ZUK_BINARY] [OPENS] [PACE]   (default: the release build, 10000, list)
 #   tests/stress/list_opens.sh "" 300                        (the release build, 300 opens)
 #   tests/stress/list_opens.sh "" 10000 next                 (10,000 opens, one after the other)
